@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lumeqa {
+
+class Engine;
+
+// The standard pass: turns a text and an options word into the result text, character by
+// character, in one of the five layouts.
+class ConversionPass {
+  public:
+    ConversionPass(Engine& engine, uint32_t options) : engine_(engine), options_(options) {}
+
+    void Run(std::string& text, std::string& result);
+
+  private:
+    void AsciiByte(unsigned char c, std::string& result);
+    void DoubleByte(std::string_view text, size_t& i, std::string& result);
+    // The post-processing of a reading that came from the dictionaries.
+    void FinishDictionaryReading(std::string& reading, std::string_view window);
+    // Case, forms, initials and replacements, then the character is emitted.
+    void EmitWithReading(std::string_view character, std::string& reading, std::string& result,
+                         bool finishForms);
+    void EndOfLine(std::string& result);
+    void EndOfPass(std::string& result);
+
+    Engine& engine_;
+    const uint32_t options_;
+    std::string secondLine_;
+    bool previousAscii_ = false;
+};
+
+// Removes the last character of a text (one, two or four bytes).
+void RemoveLastCharacter(std::string& s);
+
+} // namespace lumeqa

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DictionaryStores.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace lumeqa {
+
+class MessageService;
+
+struct LoadSettings {
+    bool Big5System = false;
+    bool ThirdToneSandhi = false; // setting ShangShengBianDiao
+    bool YiQiBaBu = true;         // setting YiQiBaBu
+};
+
+// Fills the stores from the files under the working directory's "dat" folder. Remembers how
+// much of each table came from its plain-text file, so that a reload puts a fresh copy of that
+// file in front of the shipped text instead of stacking copies.
+class DictionaryLoader {
+  public:
+    void LoadDictionaries(DictionaryStores& stores, const std::string& directory,
+                          const LoadSettings& settings, MessageService* messages);
+
+    // Reads the third-tone word list (when the switch is turned on with the list still empty).
+    static void LoadSandhiWords(DictionaryStores& stores, const std::string& directory);
+
+  private:
+    enum Table { Reading, Phrase, OrvenaReading, OrvenaPhrase, TableCount };
+    // Bytes at the front of each table that came from its plain-text file at the last load.
+    std::array<size_t, TableCount> prefixLength_{};
+};
+
+// Builds PhraseMap (from empty) out of the phrase records of a table.
+void BuildPhraseMap(const std::string& phraseTable, StringMap& phraseMap);
+
+// Parses the tab lines of the zhuyin file into the map.
+void ParseZhuyinLines(const std::string& text, StringMap& zhuyinMap);
+
+// Replaces every full-width space by one ASCII space.
+void ReplaceFullWidthSpaces(std::string& text);
+
+} // namespace lumeqa

@@ -1,0 +1,252 @@
+#include "Engine.h"
+
+#include "Gb18030.h"
+#include "LayoutEmitter.h"
+#include "PhraseMatcher.h"
+#include "PhraseRecords.h"
+#include "ReadingLookup.h"
+#include "SyllableRenderer.h"
+
+namespace lumeqa {
+
+void Engine::LoadDictionaries(const std::string& directory, const LoadSettings& settings) {
+    ThirdToneOn = settings.ThirdToneSandhi;
+    YiQiBaBuOn = settings.YiQiBaBu;
+    loader_.LoadDictionaries(stores_, directory, settings, messages_);
+    indexesStale_ = true;
+}
+
+void Engine::LoadSandhiWordsIfEmpty(const std::string& directory) {
+    if (!stores_.SandhiWords.empty())
+        return;
+    DictionaryLoader::LoadSandhiWords(stores_, directory);
+    indexesStale_ = true;
+}
+
+void Engine::EnsureIndexes() {
+    if (!indexesStale_)
+        return;
+    readingIndex_.Build(stores_.ReadingTable);
+    orvenaReadingIndex_.Build(stores_.OrvenaReadingTable);
+    wubiIndex_.Build(stores_.WubiTable);
+
+    std::vector<std::pair<uint16_t, std::string_view>> bodies;
+    bodies.reserve(stores_.PhraseMap.size());
+    for (const auto& [key, value] : stores_.PhraseMap)
+        if (key.size() == 2 && !value.empty())
+            bodies.emplace_back(CharCode(key), value);
+    phraseIndex_.Build(bodies);
+
+    std::vector<std::pair<uint16_t, std::string>> orvena;
+    std::string_view table = stores_.OrvenaPhraseTable;
+    std::vector<bool> seen(65536, false);
+    ForEachPhraseRecord(table, [&](const PhraseRecord& r) {
+        uint16_t code = CharCode(r.character);
+        if (!seen[code]) {
+            seen[code] = true;
+            orvena.emplace_back(code, std::string());
+        }
+        return true;
+    });
+    for (auto& [code, body] : orvena) {
+        const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+        body = OrvenaCandidateBody(table, std::string_view(bytes, 2));
+    }
+    orvenaPhraseIndex_.BuildOwned(std::move(orvena));
+
+    sandhiIndex_.Build(stores_.SandhiWords);
+    indexesStale_ = false;
+}
+
+size_t Engine::IndexMemoryBytes() {
+    EnsureIndexes();
+    return 3 * 65536 * sizeof(uint32_t) + phraseIndex_.MemoryBytes() +
+           orvenaPhraseIndex_.MemoryBytes();
+}
+
+size_t Engine::FindCharacter(Table table, std::string_view character) {
+    const std::string& text =
+        table == Table::Reading ? stores_.ReadingTable : stores_.OrvenaReadingTable;
+    if (literal_ || character.size() != 2)
+        return gb::FindWholeChar(text, character, 0);
+    EnsureIndexes();
+    const CharIndex& index = table == Table::Reading ? readingIndex_ : orvenaReadingIndex_;
+    uint32_t j = index.Find(static_cast<unsigned char>(character[0]),
+                            static_cast<unsigned char>(character[1]));
+    return j == CharIndex::None ? NoPosition : j;
+}
+
+bool Engine::ReadingAt(Table table, size_t j, size_t characterLength,
+                       std::string_view& reading) const {
+    std::string_view text =
+        table == Table::Reading ? stores_.ReadingTable : stores_.OrvenaReadingTable;
+    size_t begin = j + characterLength;
+    if (begin > text.size())
+        return false;
+    size_t lf = text.find('\n', begin);
+    if (lf == std::string_view::npos)
+        return false;
+    reading = text.substr(begin, lf - begin);
+    return true;
+}
+
+bool Engine::DefaultReading(Table table, std::string_view character, std::string_view& reading) {
+    size_t j = FindCharacter(table, character);
+    return j != NoPosition && ReadingAt(table, j, character.size(), reading);
+}
+
+bool Engine::WubiField(std::string_view character, std::string_view& field) {
+    if (literal_)
+        return WubiFieldLiteral(stores_.WubiTable, character, field);
+    EnsureIndexes();
+    return WubiFieldIndexed(stores_.WubiTable, wubiIndex_, character, field);
+}
+
+bool Engine::MatchPhrase(int mode, std::string_view character, std::string_view text, size_t pos,
+                         std::string& reading, std::string& next) {
+    if (character.size() != 2)
+        return false;
+    CandidateText candidate;
+    std::string literalBody;
+    const PhraseIndex* index = nullptr;
+    if (literal_) {
+        if (mode == 0) {
+            const std::string& value = MapValue(stores_.PhraseMap, std::string(character));
+            if (value.empty())
+                return false;
+            candidate.body = value;
+        } else {
+            literalBody = OrvenaCandidateBody(stores_.OrvenaPhraseTable, character);
+            if (literalBody.empty())
+                return false;
+            candidate.body = literalBody;
+        }
+    } else {
+        EnsureIndexes();
+        index = mode == 0 ? &phraseIndex_ : &orvenaPhraseIndex_;
+        uint16_t code = CharCode(character);
+        if (!index->Has(code))
+            return false;
+        candidate = index->Candidate(code);
+    }
+    PolyphonesFound.append(character);
+
+    const bool reduplicated = pos + 3 < text.size() + 0 && text.substr(pos + 2, 2) == character;
+    WindowHit hit;
+    if (index) {
+        uint16_t code = CharCode(character);
+        hit = SearchWindows(text, pos, [&](std::string_view w) { return index->Find(code, w); });
+    } else {
+        hit = SearchWindows(
+            text, pos, [&](std::string_view w) { return FindCountingHitLiteral(candidate, w); });
+    }
+    if (hit.offset == PhraseIndex::NotFound)
+        return false;
+    return ReadingOfHit(candidate, hit, reduplicated, reading, next);
+}
+
+bool Engine::ListReadings(std::string_view character, uint32_t options, std::string& list) {
+    list.clear();
+    if (OrvenaOn) {
+        const std::string& table = stores_.OrvenaReadingTable;
+        size_t from = 0;
+        while (true) {
+            size_t at = gb::FindWholeChar(table, character, from);
+            if (at == std::string::npos)
+                break;
+            size_t lf = table.find('\n', at + character.size());
+            if (lf == std::string::npos)
+                break;
+            std::string reading(gb::Trim(
+                std::string_view(table).substr(at + character.size(), lf - at - character.size())));
+            RenderReading(reading, options, stores_.ZhuyinMap, OrvenaOn);
+            if (!list.empty())
+                list.push_back('\n');
+            list.append(reading);
+            list.push_back(' ');
+            list.append(character);
+            from = lf + 1;
+        }
+        return !list.empty();
+    }
+    std::string_view v = MapValue(stores_.PhraseMap, std::string(character));
+    while (!v.empty() && gb::IsSpace(static_cast<unsigned char>(v.front())))
+        v.remove_prefix(1);
+    if (v.empty())
+        return false;
+    size_t start = 0;
+    while (start <= v.size()) {
+        size_t lf = v.find('\n', start);
+        size_t end = lf == std::string_view::npos ? v.size() : lf;
+        std::string_view line = gb::Trim(v.substr(start, end - start));
+        size_t space = line.find(' ');
+        std::string reading(line.substr(0, space));
+        RenderReading(reading, options, stores_.ZhuyinMap, OrvenaOn);
+        if (!list.empty())
+            list.push_back('\n');
+        list.append(reading);
+        if (space != std::string_view::npos)
+            list.append(line.substr(space));
+        if (lf == std::string_view::npos)
+            break;
+        start = lf + 1;
+    }
+    return !list.empty();
+}
+
+bool Engine::ThirdToneSandhi(std::string_view window, std::string& reading) {
+    if (!ThirdToneOn || window.size() != 4)
+        return false;
+    bool listed;
+    if (literal_) {
+        listed = SandhiWordListedLiteral(stores_.SandhiWords, window);
+    } else {
+        EnsureIndexes();
+        listed = sandhiIndex_.Contains(window);
+    }
+    if (listed)
+        ApplyThirdToneChange(reading);
+    return listed;
+}
+
+bool Engine::YiQiBaBuReading(std::string_view window, std::string& reading, std::string_view text,
+                             long previousPos) {
+    if (window.size() != 4)
+        return false;
+    int index = YiQiBaBuIndex(window.substr(0, 2));
+    if (index < 0)
+        return false;
+    std::string_view nextChar = window.substr(2, 2);
+    std::string_view nextReading;
+    if (!DefaultReading(Table::Reading, nextChar, nextReading))
+        return false;
+    nextReading = gb::Trim(nextReading);
+    if (nextReading.empty())
+        return false;
+    char t = nextReading.back();
+    if (t < '0' || t > '5')
+        return false;
+    bool repeated =
+        previousPos >= 0 && text.substr(static_cast<size_t>(previousPos), 2) == nextChar;
+    reading = YiQiBaBuRule(index, YiQiBaBuOn, t, repeated);
+    return true;
+}
+
+void Engine::EmitCharacter(uint32_t options, std::string_view character, const std::string& reading,
+                           std::string& result, std::string& secondLine) {
+    LayoutEmitter(WordPinyin, WordHanzi, wordPending_, MarkLeft, MarkRight)
+        .EmitCharacter(options, character, reading, result, secondLine);
+}
+
+void Engine::FlushWord(uint32_t options, std::string& result, std::string& secondLine) {
+    LayoutEmitter(WordPinyin, WordHanzi, wordPending_, MarkLeft, MarkRight)
+        .FlushWord(options, result, secondLine);
+}
+
+void Engine::ClearWord() {
+    WordPinyin.clear();
+    WordHanzi.clear();
+    wordPending_ = false;
+}
+
+} // namespace lumeqa

@@ -1,0 +1,76 @@
+#include "LayoutEmitter.h"
+
+#include "Gb18030.h"
+#include "Options.h"
+#include "TextMetrics.h"
+
+namespace lumeqa {
+
+bool LayoutEmitter::IsWordBreakPunctuation(std::string_view character) {
+    // 、。！；，：？＂“”＃＄％＆＇（）＊＋－．／：；＜＝＞？＠［＼］＾＿｀｛｜｝～
+    static constexpr std::string_view Punctuation =
+        "\xA1\xA2\xA1\xA3\xA3\xA1\xA3\xBB\xA3\xAC\xA3\xBA\xA3\xBF\xA3\xA2\xA1\xB0\xA1\xB1\xA3\xA3"
+        "\xA1\xE7\xA3\xA5\xA3\xA6\xA3\xA7\xA3\xA8\xA3\xA9\xA3\xAA\xA3\xAB\xA3\xAD\xA3\xAE\xA3\xAF"
+        "\xA3\xBA\xA3\xBB\xA3\xBC\xA3\xBD\xA3\xBE\xA3\xBF\xA3\xC0\xA3\xDB\xA3\xDC\xA3\xDD\xA3\xDE"
+        "\xA3\xDF\xA3\xE0\xA3\xFB\xA3\xFC\xA3\xFD\xA1\xAB";
+    if (character.size() != 2)
+        return false;
+    for (size_t i = 0; i + 1 < Punctuation.size(); i += 2)
+        if (Punctuation.substr(i, 2) == character)
+            return true;
+    return false;
+}
+
+void LayoutEmitter::EmitPair(uint32_t options, std::string_view hanzi, std::string_view reading,
+                             std::string& result, std::string& secondLine) {
+    if (IsTwoLineLayout(options)) {
+        result.append(reading);
+        secondLine.append(hanzi);
+        const int w = DisplayWidth(reading);
+        const int b = DisplayWidth(hanzi);
+        if (w < b)
+            result.append(static_cast<size_t>(b - w), ' ');
+        else if (w > b)
+            secondLine.append(static_cast<size_t>(w - b), ' ');
+    } else if (options & LayoutHanziLeft) {
+        result.append(hanzi);
+        if (!gb::EqualsIgnoreAsciiCase(reading, hanzi)) {
+            result.append(markLeft_);
+            result.append(reading);
+            result.append(markRight_);
+        }
+    } else if (options & LayoutPinyinLeft) {
+        result.append(reading);
+        if (!gb::EqualsIgnoreAsciiCase(reading, hanzi)) {
+            result.append(markLeft_);
+            result.append(hanzi);
+            result.append(markRight_);
+        }
+    } else {
+        result.append(reading);
+    }
+}
+
+void LayoutEmitter::EmitCharacter(uint32_t options, std::string_view character,
+                                  const std::string& reading, std::string& result,
+                                  std::string& secondLine) {
+    if (options & OptSegment) {
+        if (IsWordBreakPunctuation(character))
+            FlushWord(options, result, secondLine);
+        wordPinyin_.append(reading);
+        wordHanzi_.append(character);
+        wordPending_ = true;
+        return;
+    }
+    EmitPair(options, character, reading, result, secondLine);
+}
+
+void LayoutEmitter::FlushWord(uint32_t options, std::string& result, std::string& secondLine) {
+    if (wordPending_ || !wordHanzi_.empty() || !wordPinyin_.empty())
+        EmitPair(options, wordHanzi_, wordPinyin_, result, secondLine);
+    wordPinyin_.clear();
+    wordHanzi_.clear();
+    wordPending_ = false;
+}
+
+} // namespace lumeqa

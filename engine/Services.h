@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Services the engine asks of its host. The engine declares them; the platform layer (or a
+// test) implements them.
+namespace lumeqa {
+
+class MessageService {
+  public:
+    virtual ~MessageService() = default;
+    // Shows a message with an OK button. Texts are GB18030.
+    virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
+};
+
+class TraditionalFolding {
+  public:
+    virtual ~TraditionalFolding() = default;
+    // Maps traditional characters of a GB18030 text to simplified ones. Returns false (and
+    // leaves `out` unspecified) when the mapping fails.
+    virtual bool ToSimplified(const std::string& in, std::string& out) = 0;
+};
+
+class ProgressService {
+  public:
+    virtual ~ProgressService() = default;
+    virtual void Show() = 0;
+    // Position in the range 0 to 10.
+    virtual void SetPosition(int position) = 0;
+    virtual void Hide() = 0;
+};
+
+} // namespace lumeqa
