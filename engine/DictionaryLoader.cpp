@@ -40,11 +40,11 @@ void ParseZhuyinLines(const std::string& text, StringMap& zhuyinMap) {
     }
 }
 
-void DictionaryLoader::LoadSandhiWords(DictionaryStores& stores, const std::string& directory) {
-    ReadTextFile("dat\\shangshengbiandiao.txt", stores.SandhiWords, directory);
+void DictionaryLoader::LoadSandhiWords(DictionaryStores& stores, const std::string& dataFolder) {
+    ReadTextFile("shangshengbiandiao.txt", stores.SandhiWords, dataFolder);
 }
 
-void DictionaryLoader::LoadDictionaries(DictionaryStores& stores, const std::string& directory,
+void DictionaryLoader::LoadDictionaries(DictionaryStores& stores, const std::string& dataFolder,
                                         const LoadSettings& settings, MessageService* messages) {
     struct Source {
         std::string* table;
@@ -53,12 +53,10 @@ void DictionaryLoader::LoadDictionaries(DictionaryStores& stores, const std::str
         const char* text;
     };
     const Source sources[] = {
-        {&stores.ReadingTable, Reading, settings.Big5System ? "dat\\e6.dat" : "dat\\e3.dat",
-         "dat\\shengpizi.txt"},
-        {&stores.PhraseTable, Phrase, settings.Big5System ? "dat\\e5.dat" : "dat\\e2.dat",
-         "dat\\duoyinzi.txt"},
-        {&stores.OrvenaReadingTable, OrvenaReading, "dat\\e8.dat", "dat\\shengpizi_yueyu.txt"},
-        {&stores.OrvenaPhraseTable, OrvenaPhrase, "dat\\e7.dat", "dat\\duoyinzi_yueyu.txt"},
+        {&stores.ReadingTable, Reading, settings.Big5System ? "e6.dat" : "e3.dat", "shengpizi.txt"},
+        {&stores.PhraseTable, Phrase, settings.Big5System ? "e5.dat" : "e2.dat", "duoyinzi.txt"},
+        {&stores.OrvenaReadingTable, OrvenaReading, "e8.dat", "shengpizi_yueyu.txt"},
+        {&stores.OrvenaPhraseTable, OrvenaPhrase, "e7.dat", "duoyinzi_yueyu.txt"},
     };
 
     // The shipped part of each table as it stands: what a missing file leaves in place.
@@ -69,13 +67,13 @@ void DictionaryLoader::LoadDictionaries(DictionaryStores& stores, const std::str
         shipped[s.slot] = table.substr(prefix);
     }
     for (const Source& s : sources)
-        ReadScrambledFile(shipped[s.slot], directory, s.scrambled, messages);
-    ReadScrambledFile(stores.KanaTable, directory, "dat\\e1.dat", messages);
-    ReadScrambledFile(stores.WubiTable, directory, "dat\\e9.dat", messages);
+        ReadScrambledFile(shipped[s.slot], dataFolder, s.scrambled, messages);
+    ReadScrambledFile(stores.KanaTable, dataFolder, "e1.dat", messages);
+    ReadScrambledFile(stores.WubiTable, dataFolder, "e9.dat", messages);
 
     for (const Source& s : sources) {
         std::string text;
-        ReadTextFile(s.text, text, directory);
+        ReadTextFile(s.text, text, dataFolder);
         ReplaceFullWidthSpaces(text);
         prefixLength_[s.slot] = text.size();
         *s.table = std::move(text) + shipped[s.slot];
@@ -84,11 +82,11 @@ void DictionaryLoader::LoadDictionaries(DictionaryStores& stores, const std::str
     BuildPhraseMap(stores.PhraseTable, stores.PhraseMap);
 
     std::string zhuyin;
-    ReadScrambledFile(zhuyin, directory, "dat\\e4.dat", messages);
+    ReadScrambledFile(zhuyin, dataFolder, "e4.dat", messages);
     ParseZhuyinLines(zhuyin, stores.ZhuyinMap);
 
     if (settings.ThirdToneSandhi)
-        LoadSandhiWords(stores, directory);
+        LoadSandhiWords(stores, dataFolder);
 }
 
 } // namespace lumeqa

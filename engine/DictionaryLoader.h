@@ -16,16 +16,17 @@ struct LoadSettings {
     bool YiQiBaBu = true;         // setting YiQiBaBu
 };
 
-// Fills the stores from the files under the working directory's "dat" folder. Remembers how
+// Fills the stores from the files of one data folder (the "dat" folder of the working
+// directory). Remembers how
 // much of each table came from its plain-text file, so that a reload puts a fresh copy of that
 // file in front of the shipped text instead of stacking copies.
 class DictionaryLoader {
   public:
-    void LoadDictionaries(DictionaryStores& stores, const std::string& directory,
+    void LoadDictionaries(DictionaryStores& stores, const std::string& dataFolder,
                           const LoadSettings& settings, MessageService* messages);
 
     // Reads the third-tone word list (when the switch is turned on with the list still empty).
-    static void LoadSandhiWords(DictionaryStores& stores, const std::string& directory);
+    static void LoadSandhiWords(DictionaryStores& stores, const std::string& dataFolder);
 
   private:
     enum Table { Reading, Phrase, OrvenaReading, OrvenaPhrase, TableCount };

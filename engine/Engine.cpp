@@ -5,21 +5,27 @@
 #include "PhraseMatcher.h"
 #include "PhraseRecords.h"
 #include "ReadingLookup.h"
+#include "ScrambledFile.h"
 #include "SyllableRenderer.h"
 
 namespace lumeqa {
 
-void Engine::LoadDictionaries(const std::string& directory, const LoadSettings& settings) {
+void Engine::LoadDictionaries(const std::string& workingDirectory, const LoadSettings& settings) {
+    LoadDictionariesFrom(JoinDataPath(workingDirectory, "dat"), settings);
+}
+
+void Engine::LoadDictionariesFrom(const std::string& dataFolder, const LoadSettings& settings) {
+    dataFolder_ = dataFolder;
     ThirdToneOn = settings.ThirdToneSandhi;
     YiQiBaBuOn = settings.YiQiBaBu;
-    loader_.LoadDictionaries(stores_, directory, settings, messages_);
+    loader_.LoadDictionaries(stores_, dataFolder, settings, messages_);
     indexesStale_ = true;
 }
 
-void Engine::LoadSandhiWordsIfEmpty(const std::string& directory) {
+void Engine::LoadSandhiWordsIfEmpty(const std::string& workingDirectory) {
     if (!stores_.SandhiWords.empty())
         return;
-    DictionaryLoader::LoadSandhiWords(stores_, directory);
+    DictionaryLoader::LoadSandhiWords(stores_, JoinDataPath(workingDirectory, "dat"));
     indexesStale_ = true;
 }
 

@@ -31,10 +31,14 @@ class Engine {
     void SetTraditionalFolding(TraditionalFolding* folding) { folding_ = folding; }
     void SetProgressService(ProgressService* progress) { progress_ = progress; }
 
-    // Fills the stores from `directory`/dat and takes the two sandhi switches from the settings.
-    void LoadDictionaries(const std::string& directory, const LoadSettings& settings);
+    // Fills the stores from the "dat" folder of the working directory and takes the two sandhi
+    // switches from the settings.
+    void LoadDictionaries(const std::string& workingDirectory, const LoadSettings& settings);
+    // The same from a data folder given directly.
+    void LoadDictionariesFrom(const std::string& dataFolder, const LoadSettings& settings);
     // Reads the third-tone word list when it is still empty (the switch turned on later).
-    void LoadSandhiWordsIfEmpty(const std::string& directory);
+    void LoadSandhiWordsIfEmpty(const std::string& workingDirectory);
+    const std::string& DataFolder() const { return dataFolder_; }
 
     const DictionaryStores& Stores() const { return stores_; }
     // Write access to the stores; the lookup indexes are rebuilt before the next lookup.
@@ -104,6 +108,7 @@ class Engine {
 
     DictionaryStores stores_;
     DictionaryLoader loader_;
+    std::string dataFolder_;
     MessageService* messages_ = nullptr;
     TraditionalFolding* folding_ = nullptr;
     ProgressService* progress_ = nullptr;
