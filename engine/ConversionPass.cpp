@@ -39,6 +39,7 @@ void ConversionPass::Run(std::string& text, std::string& result) {
     }
     if (options_ & OptSegment)
         engine_.ClearWord();
+    engine_.PassCache().Reset();
 
     const size_t tenth = text.size() / 10;
     int step = 1;
@@ -68,8 +69,13 @@ void ConversionPass::AsciiByte(unsigned char c, std::string& result) {
         (c == ',' || c == '.' || c == '!' || c == '&')) {
         if (!result.empty() && result.back() == ' ') {
             result.pop_back();
-            if (twoLine)
-                RemoveLastCharacter(secondLine_);
+            if (twoLine) {
+                // The space was added to both lines; anything else is found by walking the line.
+                if (!secondLine_.empty() && secondLine_.back() == ' ')
+                    secondLine_.pop_back();
+                else
+                    RemoveLastCharacter(secondLine_);
+            }
         }
     }
     previousAscii_ = true;
@@ -122,9 +128,32 @@ void ConversionPass::EndOfPass(std::string& result) {
     secondLine_.clear();
 }
 
+std::string_view ConversionPass::FinishedDictionaryReading(std::string& reading,
+                                                           std::string_view window) {
+    gb::TrimInPlace(reading);
+    engine_.ThirdToneSandhi(window, reading);
+    if (engine_.LiteralSearches()) {
+        RenderStoredReading(reading);
+        FinishForms(reading);
+        return reading;
+    }
+    RenderCache& cache = engine_.PassCache();
+    if (const std::string* done = cache.GetReading(reading))
+        return *done;
+    std::string stored = reading;
+    RenderStoredReading(reading);
+    FinishForms(reading);
+    cache.PutReading(stored, reading);
+    return reading;
+}
+
 void ConversionPass::FinishDictionaryReading(std::string& reading, std::string_view window) {
     gb::TrimInPlace(reading);
     engine_.ThirdToneSandhi(window, reading);
+    RenderStoredReading(reading);
+}
+
+void ConversionPass::RenderStoredReading(std::string& reading) {
     if (options_ & OptZhuyin)
         reading = ToZhuyin(reading, options_, engine_.Stores().ZhuyinMap);
     else if (options_ & OptToneMarks)
@@ -134,15 +163,16 @@ void ConversionPass::FinishDictionaryReading(std::string& reading, std::string_v
         reading[0] = static_cast<char>(reading[0] - 32);
 }
 
-void ConversionPass::EmitWithReading(std::string_view character, std::string& reading,
-                                     std::string& result, bool finishForms) {
-    if (finishForms) {
-        ApplyCaseAndForms(reading, options_);
-        if (options_ & OptInitialsOnly)
-            ApplyInitialsOnly(reading);
-        if (engine_.NeedReplace)
-            ApplyReplaceList(engine_.ReplaceList, reading);
-    }
+void ConversionPass::FinishForms(std::string& reading) {
+    ApplyCaseAndForms(reading, options_);
+    if (options_ & OptInitialsOnly)
+        ApplyInitialsOnly(reading);
+    if (engine_.NeedReplace)
+        ApplyReplaceList(engine_.ReplaceList, reading);
+}
+
+void ConversionPass::Emit(std::string_view character, std::string_view reading,
+                          std::string& result) {
     const bool twoLine = IsTwoLineLayout(options_);
     if ((options_ & OptAddSpaces) && previousAscii_ && !result.empty() && result.back() != '\n') {
         result.push_back(' ');
@@ -150,7 +180,10 @@ void ConversionPass::EmitWithReading(std::string_view character, std::string& re
             secondLine_.push_back(' ');
     }
     previousAscii_ = false;
-    engine_.EmitCharacter(options_, character, reading, result, secondLine_);
+    if (options_ & (TwoLineLayouts | LayoutHanziLeft | LayoutPinyinLeft | OptSegment))
+        engine_.EmitCharacter(options_, character, reading, result, secondLine_);
+    else
+        result.append(reading); // readings only
     if ((options_ & OptAddSpaces) && !(options_ & OptSegment)) {
         result.push_back(' ');
         if (twoLine)
@@ -161,20 +194,29 @@ void ConversionPass::EmitWithReading(std::string_view character, std::string& re
 void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& result) {
     const size_t length = gb::CharLength(text, i);
     std::string_view character = text.substr(i, length);
-    std::string reading(character);
     if (length != 2) {
         // Four-byte sequences (and a lead byte with nothing after it) have no data and are
         // copied through whole.
-        EmitWithReading(character, reading, result, false);
+        Emit(character, character, result);
         i += length;
         return;
     }
+    const uint16_t code = CharCode(character);
+    RenderCache& cache = engine_.PassCache();
+    std::string_view cached;
 
+    const bool literal = engine_.LiteralSearches();
     if (engine_.WubiOutput != 0) {
-        std::string_view field;
-        if (engine_.WubiField(character, field))
-            reading.assign(WubiCode(field, engine_.WubiOutput));
-        EmitWithReading(character, reading, result, true);
+        if (literal || !cache.Get(code, cached)) {
+            std::string reading(character);
+            std::string_view field;
+            if (engine_.WubiField(character, field))
+                reading.assign(WubiCode(field, engine_.WubiOutput));
+            FinishForms(reading);
+            cache.Put(code, reading);
+            cache.Get(code, cached);
+        }
+        Emit(character, cached, result);
         i += 2;
         return;
     }
@@ -183,35 +225,75 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
     if (i + 4 <= text.size() && gb::IsHigh(static_cast<unsigned char>(text[i + 2])))
         window = text.substr(i, 4);
 
-    size_t j = engine_.FindCharacter(Engine::Table::Reading, character);
-    if (j == Engine::NoPosition) {
-        EmitWithReading(character, reading, result, true);
+    // Characters whose reading does not depend on their neighbours are rendered once a pass;
+    // so is the default reading of a polyphonic character whose phrases do not match here.
+    const uint8_t flags = literal ? 0 : engine_.CharacterFlags(code);
+    const bool ruleMayApply = (flags & Engine::IsYiQiBaBu) && !window.empty();
+    const bool sandhiMayApply = engine_.ThirdToneOn && engine_.SandhiListed(window);
+    std::string phraseReading, next;
+    bool matched = false, matchTried = false;
+    bool defaultFromCache = false;
+    if (!literal) {
+        if (!(flags & Engine::InReadingTable)) {
+            defaultFromCache = true;
+        } else if (!ruleMayApply && !sandhiMayApply) {
+            if (flags & Engine::HasPhrases) {
+                matched = engine_.MatchPhrase(0, character, text, i, phraseReading, next);
+                matchTried = true;
+            }
+            defaultFromCache = !matched;
+        }
+    }
+    if (defaultFromCache) {
+        if (!cache.Get(code, cached)) {
+            std::string reading(character);
+            std::string_view line;
+            if ((flags & Engine::InReadingTable) &&
+                engine_.DefaultReading(Engine::Table::Reading, character, line)) {
+                reading.assign(line);
+                FinishDictionaryReading(reading, window);
+            }
+            FinishForms(reading);
+            cache.Put(code, reading);
+            cache.Get(code, cached);
+        }
+        Emit(character, cached, result);
         i += 2;
         return;
     }
 
-    std::string phraseReading, next;
+    std::string reading(character);
+    if (literal && engine_.FindCharacter(Engine::Table::Reading, character) == Engine::NoPosition) {
+        FinishForms(reading);
+        Emit(character, reading, result);
+        i += 2;
+        return;
+    }
     bool fromDictionary = true;
-    if (engine_.MatchPhrase(0, character, text, i, phraseReading, next)) {
+    if (!matchTried)
+        matched = engine_.MatchPhrase(0, character, text, i, phraseReading, next);
+    if (matched) {
         reading.swap(phraseReading);
     } else if (!window.empty() &&
                engine_.YiQiBaBuReading(window, reading, text, static_cast<long>(i) - 2)) {
         // the rule's reading
     } else {
         std::string_view line;
-        if (engine_.ReadingAt(Engine::Table::Reading, j, 2, line))
+        if (engine_.DefaultReading(Engine::Table::Reading, character, line))
             reading.assign(line);
         else
             fromDictionary = false;
     }
-    if (fromDictionary)
-        FinishDictionaryReading(reading, window);
-    EmitWithReading(character, reading, result, true);
+    if (fromDictionary) {
+        Emit(character, FinishedDictionaryReading(reading, window), result);
+    } else {
+        FinishForms(reading);
+        Emit(character, reading, result);
+    }
 
     if (!next.empty() && i + 4 <= text.size()) {
         std::string_view second = text.substr(i + 2, 2);
-        FinishDictionaryReading(next, window);
-        EmitWithReading(second, next, result, true);
+        Emit(second, FinishedDictionaryReading(next, window), result);
         i += 4;
         return;
     }

@@ -19,11 +19,16 @@ class ConversionPass {
   private:
     void AsciiByte(unsigned char c, std::string& result);
     void DoubleByte(std::string_view text, size_t& i, std::string& result);
-    // The post-processing of a reading that came from the dictionaries.
+    // The post-processing of a reading that came from the dictionaries: trimmed, sandhi, tone
+    // marks or zhuyin, tone digit, capital.
     void FinishDictionaryReading(std::string& reading, std::string_view window);
-    // Case, forms, initials and replacements, then the character is emitted.
-    void EmitWithReading(std::string_view character, std::string& reading, std::string& result,
-                         bool finishForms);
+    void RenderStoredReading(std::string& reading);
+    // The same followed by FinishForms, answered from the pass's cache when it can be.
+    std::string_view FinishedDictionaryReading(std::string& reading, std::string_view window);
+    // Case, print forms, initials only and the replacement list.
+    void FinishForms(std::string& reading);
+    // Places the character with its finished reading, with the spaces around it.
+    void Emit(std::string_view character, std::string_view reading, std::string& result);
     void EndOfLine(std::string& result);
     void EndOfPass(std::string& result);
 

@@ -61,6 +61,21 @@ void Engine::EnsureIndexes() {
     orvenaPhraseIndex_.BuildOwned(std::move(orvena));
 
     sandhiIndex_.Build(stores_.SandhiWords);
+    orvenaRepeatIndex_.Build(stores_.OrvenaReadingTable);
+
+    characterFlags_.assign(65536, 0);
+    for (uint32_t code = 0x8000; code < 65536; ++code) {
+        uint8_t flags = 0;
+        if (readingIndex_.Find(static_cast<unsigned char>(code >> 8),
+                               static_cast<unsigned char>(code & 0xFF)) != CharIndex::None)
+            flags |= InReadingTable;
+        if (phraseIndex_.Has(static_cast<uint16_t>(code)))
+            flags |= HasPhrases;
+        const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+        if (YiQiBaBuIndex(std::string_view(bytes, 2)) >= 0)
+            flags |= IsYiQiBaBu;
+        characterFlags_[code] = flags;
+    }
     indexesStale_ = false;
 }
 
@@ -80,6 +95,17 @@ size_t Engine::FindCharacter(Table table, std::string_view character) {
     uint32_t j = index.Find(static_cast<unsigned char>(character[0]),
                             static_cast<unsigned char>(character[1]));
     return j == CharIndex::None ? NoPosition : j;
+}
+
+bool Engine::OccursAgain(Table table, std::string_view character, size_t j) {
+    const std::string& text =
+        table == Table::Reading ? stores_.ReadingTable : stores_.OrvenaReadingTable;
+    if (literal_ || character.size() != 2 || table != Table::OrvenaReading)
+        return j + character.size() <= text.size() &&
+               gb::FindWholeChar(text, character, j + character.size()) != std::string::npos;
+    EnsureIndexes();
+    return orvenaRepeatIndex_.Repeated(static_cast<unsigned char>(character[0]),
+                                       static_cast<unsigned char>(character[1]));
 }
 
 bool Engine::ReadingAt(Table table, size_t j, size_t characterLength,
@@ -137,11 +163,10 @@ bool Engine::MatchPhrase(int mode, std::string_view character, std::string_view 
     }
     PolyphonesFound.append(character);
 
-    const bool reduplicated = pos + 3 < text.size() + 0 && text.substr(pos + 2, 2) == character;
+    const bool reduplicated = pos + 4 <= text.size() && text.substr(pos + 2, 2) == character;
     WindowHit hit;
     if (index) {
-        uint16_t code = CharCode(character);
-        hit = SearchWindows(text, pos, [&](std::string_view w) { return index->Find(code, w); });
+        hit = index->FindAround(CharCode(character), text, pos);
     } else {
         hit = SearchWindows(
             text, pos, [&](std::string_view w) { return FindCountingHitLiteral(candidate, w); });
@@ -200,16 +225,19 @@ bool Engine::ListReadings(std::string_view character, uint32_t options, std::str
     return !list.empty();
 }
 
+bool Engine::SandhiListed(std::string_view window) {
+    if (window.size() != 4)
+        return false;
+    if (literal_)
+        return SandhiWordListedLiteral(stores_.SandhiWords, window);
+    EnsureIndexes();
+    return sandhiIndex_.Contains(window);
+}
+
 bool Engine::ThirdToneSandhi(std::string_view window, std::string& reading) {
     if (!ThirdToneOn || window.size() != 4)
         return false;
-    bool listed;
-    if (literal_) {
-        listed = SandhiWordListedLiteral(stores_.SandhiWords, window);
-    } else {
-        EnsureIndexes();
-        listed = sandhiIndex_.Contains(window);
-    }
+    bool listed = SandhiListed(window);
     if (listed)
         ApplyThirdToneChange(reading);
     return listed;
@@ -238,7 +266,7 @@ bool Engine::YiQiBaBuReading(std::string_view window, std::string& reading, std:
     return true;
 }
 
-void Engine::EmitCharacter(uint32_t options, std::string_view character, const std::string& reading,
+void Engine::EmitCharacter(uint32_t options, std::string_view character, std::string_view reading,
                            std::string& result, std::string& secondLine) {
     LayoutEmitter(WordPinyin, WordHanzi, wordPending_, MarkLeft, MarkRight)
         .EmitCharacter(options, character, reading, result, secondLine);

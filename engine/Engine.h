@@ -5,8 +5,11 @@
 #include "DictionaryStores.h"
 #include "Options.h"
 #include "PhraseIndex.h"
+#include "RenderCache.h"
+#include "RepeatedCharIndex.h"
 #include "ReplaceList.h"
 #include "ToneSandhi.h"
+#include "WordLists.h"
 
 #include <cstdint>
 #include <string>
@@ -16,6 +19,7 @@ namespace lumeqa {
 
 class MessageService;
 class ProgressService;
+class ReverseConversion;
 class TraditionalFolding;
 
 // The conversion engine: the dictionary stores, the switches of the passes and the outputs a
@@ -30,6 +34,9 @@ class Engine {
     void SetMessageService(MessageService* messages) { messages_ = messages; }
     void SetTraditionalFolding(TraditionalFolding* folding) { folding_ = folding; }
     void SetProgressService(ProgressService* progress) { progress_ = progress; }
+    // The Japanese reverse conversion of the kana pass; without it no run has a reading.
+    void SetReverseConversion(ReverseConversion* service) { reverse_ = service; }
+    ReverseConversion* Reverse() const { return reverse_; }
 
     // Fills the stores from the "dat" folder of the working directory and takes the two sandhi
     // switches from the settings.
@@ -54,6 +61,9 @@ class Engine {
     bool OrvenaOn = false;
     std::string MarkLeft = "(";
     std::string MarkRight = ")";
+    // Put around each reading pair by the kana pass in the side-by-side layouts.
+    std::string MarkFront;
+    std::string MarkEnd;
     bool NeedReplace = false;
     lumeqa::ReplaceList ReplaceList;
 
@@ -87,11 +97,44 @@ class Engine {
     bool YiQiBaBuReading(std::string_view window, std::string& reading, std::string_view text,
                          long previousPos);
 
+    // What the pass needs to know of a double-byte character before it looks it up.
+    enum CharacterFlag : uint8_t {
+        InReadingTable = 1, // has a line in ReadingTable
+        HasPhrases = 2,     // has phrase lines (PhraseMap)
+        IsYiQiBaBu = 4,     // one of 一七八不
+    };
+    uint8_t CharacterFlags(uint16_t code) {
+        EnsureIndexes();
+        return characterFlags_[code];
+    }
+    // Whether a window of two characters is in the third-tone word list.
+    bool SandhiListed(std::string_view window);
+    // Finished readings of context-free characters, for the pass that runs.
+    RenderCache& PassCache() { return passCache_; }
+
     // The standard pass.
     bool ConvertText(std::string& text, uint32_t options, std::string& result);
+    // The Orvena pass: readings from the Orvena tables, with the layouts of the standard pass.
+    bool ConvertTextOrvena(std::string& text, uint32_t options, std::string& result);
+    // The kana pass: Japanese text with kana or romaji readings (through Reverse()).
+    bool ConvertTextKana(std::string& text, uint32_t options, std::string& result);
+    // Whether the character whose first occurrence in a reading table is at j occurs there
+    // again after it.
+    bool OccursAgain(Table table, std::string_view character, size_t j);
+
+    // Word segmentation. SegmentText writes the text with the words of its Chinese runs
+    // separated by spaces; false, out untouched, when the word lists cannot be loaded. The
+    // lists are read from DataFolder() at the first segmentation and kept.
+    bool SegmentText(std::string_view text, std::string& out);
+    bool LoadWordLists();
+    // Whether the 2n bytes at the start of `word` are a word of n characters (n = 2 to 5).
+    bool IsWord(std::string_view word, int n) const;
+    // Appends a run to out: unchanged when not Chinese, else its words joined by spaces.
+    void SegmentRun(std::string_view run, bool chinese, std::string& out) const;
+    const lumeqa::WordLists& WordLists() const { return wordLists_; }
 
     // The layout emitter shared by the passes.
-    void EmitCharacter(uint32_t options, std::string_view character, const std::string& reading,
+    void EmitCharacter(uint32_t options, std::string_view character, std::string_view reading,
                        std::string& result, std::string& secondLine);
     void FlushWord(uint32_t options, std::string& result, std::string& secondLine);
     void ClearWord();
@@ -112,6 +155,7 @@ class Engine {
     MessageService* messages_ = nullptr;
     TraditionalFolding* folding_ = nullptr;
     ProgressService* progress_ = nullptr;
+    ReverseConversion* reverse_ = nullptr;
     bool literal_ = false;
 
     bool indexesStale_ = true;
@@ -121,6 +165,10 @@ class Engine {
     PhraseIndex phraseIndex_;
     PhraseIndex orvenaPhraseIndex_;
     SandhiWordIndex sandhiIndex_;
+    RepeatedCharIndex orvenaRepeatIndex_;
+    lumeqa::WordLists wordLists_;
+    std::vector<uint8_t> characterFlags_;
+    RenderCache passCache_;
     bool wordPending_ = false;
 };
 

@@ -52,7 +52,7 @@ void LayoutEmitter::EmitPair(uint32_t options, std::string_view hanzi, std::stri
 }
 
 void LayoutEmitter::EmitCharacter(uint32_t options, std::string_view character,
-                                  const std::string& reading, std::string& result,
+                                  std::string_view reading, std::string& result,
                                   std::string& secondLine) {
     if (options & OptSegment) {
         if (IsWordBreakPunctuation(character))

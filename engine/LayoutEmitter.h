@@ -15,7 +15,7 @@ class LayoutEmitter {
         : wordPinyin_(wordPinyin), wordHanzi_(wordHanzi), wordPending_(wordPending),
           markLeft_(markLeft), markRight_(markRight) {}
 
-    void EmitCharacter(uint32_t options, std::string_view character, const std::string& reading,
+    void EmitCharacter(uint32_t options, std::string_view character, std::string_view reading,
                        std::string& result, std::string& secondLine);
     void FlushWord(uint32_t options, std::string& result, std::string& secondLine);
 

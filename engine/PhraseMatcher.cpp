@@ -15,17 +15,23 @@ bool ReadingOfHit(const CandidateText& c, const WindowHit& hit, bool reduplicate
         for (size_t i = hit.offset + hit.length; IsAsciiAlnum(c.at(i)); ++i)
             next.push_back(static_cast<char>(c.at(i)));
     }
-    size_t lf = hit.offset == 0 ? std::string_view::npos : body.rfind('\n', hit.offset - 1);
-    if (lf == std::string_view::npos) {
-        next.clear();
-        return false;
+    size_t lineStart;
+    if (hit.lineStart != WindowHit::NoLine) {
+        lineStart = hit.lineStart;
+    } else {
+        size_t lf = hit.offset == 0 ? std::string_view::npos : body.rfind('\n', hit.offset - 1);
+        if (lf == std::string_view::npos) {
+            next.clear();
+            return false;
+        }
+        lineStart = lf + 1;
     }
-    size_t space = body.find(' ', lf + 1);
+    size_t space = body.find(' ', lineStart);
     if (space == std::string_view::npos) {
         next.clear();
         return false;
     }
-    reading.assign(body.substr(lf + 1, space - lf - 1));
+    reading.assign(body.substr(lineStart, space - lineStart));
     return true;
 }
 

@@ -7,12 +7,6 @@
 
 namespace lumeqa {
 
-// The outcome of a window search in one character's candidate text.
-struct WindowHit {
-    size_t offset = PhraseIndex::NotFound;
-    size_t length = 0;
-};
-
 // Searches the windows around the character at `pos` in the order a phrase match tries them
 // (longer windows first, and among equal lengths the one that starts furthest left). `find`
 // answers one window: the offset of its first counting hit or NotFound.
@@ -28,7 +22,7 @@ template <typename Find> WindowHit SearchWindows(std::string_view text, size_t p
                 continue;
             size_t a = find(w);
             if (a != PhraseIndex::NotFound)
-                return {a, static_cast<size_t>(len)};
+                return {a, static_cast<size_t>(len), WindowHit::NoLine};
         }
     }
     return {};
@@ -36,6 +30,7 @@ template <typename Find> WindowHit SearchWindows(std::string_view text, size_t p
 
 // The reading of the line that holds a hit, and with reduplication the reading written right
 // after the matched phrase. False when the hit has no line feed before it or its line no space.
+// The line start is found by searching back unless the hit already carries it.
 bool ReadingOfHit(const CandidateText& c, const WindowHit& hit, bool reduplicated,
                   std::string& reading, std::string& next);
 

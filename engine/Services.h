@@ -31,4 +31,15 @@ class ProgressService {
     virtual void Hide() = 0;
 };
 
+// Japanese reverse conversion: the kana readings of a run of Japanese text.
+class ReverseConversion {
+  public:
+    virtual ~ReverseConversion() = default;
+    // Names the converter; the shell picks it by a substring of this text.
+    virtual std::string Description() const = 0;
+    // The candidate readings of `run` (GB18030), best first, each in hiragana (GB18030), no
+    // two alike. False when the conversion itself fails; an empty list is no failure.
+    virtual bool Candidates(const std::string& run, std::vector<std::string>& candidates) = 0;
+};
+
 } // namespace lumeqa

@@ -1,0 +1,211 @@
+#include "OrvenaPass.h"
+
+#include "ConversionPass.h"
+#include "Engine.h"
+#include "Gb18030.h"
+#include "Options.h"
+#include "ReplaceList.h"
+#include "Services.h"
+
+namespace lumeqa {
+
+namespace {
+
+bool IsAsciiAlnum(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+unsigned char Upper(unsigned char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
+}
+
+unsigned char Lower(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
+
+} // namespace
+
+bool Engine::ConvertTextOrvena(std::string& text, uint32_t options, std::string& result) {
+    OrvenaPass(*this, options).Run(text, result);
+    return true;
+}
+
+void OrvenaPass::Run(std::string& text, std::string& result) {
+    result.clear();
+    secondLine_.clear();
+    engine_.PolyphonesFound.clear();
+    if ((options_ & OptTraditional) && engine_.Folding()) {
+        std::string folded;
+        if (engine_.Folding()->ToSimplified(text, folded))
+            text.swap(folded);
+    }
+    if (options_ & OptSegment)
+        engine_.ClearWord();
+    result.reserve(text.size() * 3);
+    secondLine_.reserve(text.size() * 3);
+    engine_.PolyphonesFound.reserve(text.size());
+
+    size_t i = 0;
+    while (i < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!gb::IsHigh(c)) {
+            AsciiByte(c, result);
+            ++i;
+        } else {
+            DoubleByte(text, i, result);
+        }
+    }
+    EndOfPass(result);
+}
+
+void OrvenaPass::AsciiByte(unsigned char c, std::string& result) {
+    const bool twoLine = IsTwoLineLayout(options_);
+    if (!previousAscii_ && (options_ & OptAddSpaces) &&
+        (c == ',' || c == '.' || c == '!' || c == '&')) {
+        if (!result.empty() && result.back() == ' ') {
+            result.pop_back();
+            if (twoLine)
+                RemoveLastCharacter(secondLine_);
+        }
+    }
+    previousAscii_ = true;
+    if (options_ & OptSegment)
+        engine_.FlushWord(options_, result, secondLine_);
+
+    if (options_ & OptCapitalize) {
+        if (capitaliseNext_)
+            c = Upper(c);
+    }
+    if (options_ & OptUpperCase)
+        c = Upper(c);
+    if (!(options_ & (OptCapitalize | OptUpperCase)))
+        c = Lower(c);
+    capitaliseNext_ = !IsAsciiAlnum(c);
+
+    if (!(options_ & OptHanziOnly) || c == '\n') {
+        result.push_back(static_cast<char>(c));
+        if (twoLine)
+            secondLine_.push_back(static_cast<char>(c));
+    }
+    if (c == '\n' && twoLine)
+        EndOfLine(result);
+}
+
+void OrvenaPass::EndOfLine(std::string& result) {
+    if (options_ & LayoutPinyinAbove) {
+        result.append(secondLine_);
+    } else {
+        result.pop_back(); // the line feed just appended
+        if (!result.empty() && result.back() == '\r')
+            result.pop_back();
+        const size_t lf = result.rfind('\n');
+        const size_t lineStart = lf == std::string::npos ? 0 : lf + 1;
+        result.insert(lineStart, secondLine_);
+        result.append("\r\n");
+    }
+    secondLine_.clear();
+}
+
+void OrvenaPass::EndOfPass(std::string& result) {
+    if (options_ & OptSegment)
+        engine_.FlushWord(options_, result, secondLine_);
+    if (!secondLine_.empty()) {
+        if (options_ & LayoutPinyinAbove) {
+            if (result.empty() || result.back() != '\n')
+                result.append("\r\n");
+            result.append(secondLine_);
+        } else if (options_ & LayoutHanziAbove) {
+            if (!result.empty() && result.back() == '\n') {
+                result.pop_back();
+                if (!result.empty() && result.back() == '\r')
+                    result.pop_back();
+            }
+            secondLine_.append("\r\n");
+            const size_t lf = result.rfind('\n');
+            const size_t lineStart = lf == std::string::npos ? 0 : lf + 1;
+            result.insert(lineStart, secondLine_);
+        }
+    }
+    secondLine_.clear();
+}
+
+void OrvenaPass::FinishTableReading(std::string& reading) const {
+    gb::TrimInPlace(reading);
+    if ((options_ & OptCapitalize) && !reading.empty())
+        reading[0] = static_cast<char>(Upper(static_cast<unsigned char>(reading[0])));
+}
+
+void OrvenaPass::EmitWithReading(std::string_view character, std::string& reading,
+                                 std::string& result, bool finishForms) {
+    if (finishForms) {
+        if (options_ & OptUpperCase)
+            gb::ToUpperAscii(reading);
+        else if (!(options_ & OptCapitalize))
+            gb::ToLowerAscii(reading);
+        if ((options_ & OptInitialsOnly) && !reading.empty() &&
+            !gb::IsHigh(static_cast<unsigned char>(reading[0])))
+            reading.resize(1);
+        if (engine_.NeedReplace)
+            ApplyReplaceList(engine_.ReplaceList, reading);
+    }
+    const bool twoLine = IsTwoLineLayout(options_);
+    if ((options_ & OptAddSpaces) && previousAscii_ && !result.empty() && result.back() != '\n') {
+        result.push_back(' ');
+        if (twoLine)
+            secondLine_.push_back(' ');
+    }
+    previousAscii_ = false;
+    engine_.EmitCharacter(options_, character, reading, result, secondLine_);
+    if ((options_ & OptAddSpaces) && !(options_ & OptSegment)) {
+        result.push_back(' ');
+        if (twoLine)
+            secondLine_.push_back(' ');
+    }
+    capitaliseNext_ = true;
+}
+
+void OrvenaPass::DoubleByte(std::string_view text, size_t& i, std::string& result) {
+    const size_t length = gb::CharLength(text, i);
+    const std::string_view character = text.substr(i, length);
+    std::string reading(character);
+    if (length != 2) {
+        // Four-byte sequences (and a lead byte with nothing after it) have no data and are
+        // copied through whole.
+        EmitWithReading(character, reading, result, false);
+        i += length;
+        return;
+    }
+
+    const size_t j = engine_.FindCharacter(Engine::Table::OrvenaReading, character);
+    if (j == Engine::NoPosition) {
+        EmitWithReading(character, reading, result, true);
+        i += 2;
+        return;
+    }
+    if (engine_.OccursAgain(Engine::Table::OrvenaReading, character, j))
+        engine_.PolyphonesFound.append(character);
+
+    std::string phraseReading, next;
+    if (engine_.MatchPhrase(1, character, text, i, phraseReading, next)) {
+        reading.swap(phraseReading);
+        FinishTableReading(reading);
+    } else {
+        std::string_view line;
+        if (engine_.ReadingAt(Engine::Table::OrvenaReading, j, 2, line)) {
+            reading.assign(line);
+            FinishTableReading(reading);
+        }
+    }
+    EmitWithReading(character, reading, result, true);
+
+    if (!next.empty() && i + 4 <= text.size()) {
+        const std::string_view second = text.substr(i + 2, 2);
+        FinishTableReading(next);
+        EmitWithReading(second, next, result, true);
+        i += 4;
+        return;
+    }
+    i += 2;
+}
+
+} // namespace lumeqa

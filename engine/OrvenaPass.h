@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lumeqa {
+
+class Engine;
+
+// The Orvena pass: the text in the Orvena notation, with the layouts, spacing and word
+// handling of the standard pass. Readings are plain text from the Orvena tables, and the case
+// options apply to the ASCII text of the input as well.
+class OrvenaPass {
+  public:
+    OrvenaPass(Engine& engine, uint32_t options) : engine_(engine), options_(options) {}
+
+    void Run(std::string& text, std::string& result);
+
+  private:
+    void AsciiByte(unsigned char c, std::string& result);
+    void DoubleByte(std::string_view text, size_t& i, std::string& result);
+    // Trimming and the capital of a reading from the tables.
+    void FinishTableReading(std::string& reading) const;
+    // Case, initials and replacements, then the character is emitted.
+    void EmitWithReading(std::string_view character, std::string& reading, std::string& result,
+                         bool finishForms);
+    void EndOfLine(std::string& result);
+    void EndOfPass(std::string& result);
+
+    Engine& engine_;
+    const uint32_t options_;
+    std::string secondLine_;
+    bool previousAscii_ = false;
+    bool capitaliseNext_ = true;
+};
+
+} // namespace lumeqa

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "WordKey.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace lumeqa {
+
+// A hash set of word keys (open addressing, linear probing), so that a word is found in
+// constant time however long its list is.
+class WordIndex {
+  public:
+    void Build(const std::vector<WordKey>& keys);
+    void Clear();
+    bool Contains(const WordKey& key) const;
+    size_t MemoryBytes() const;
+
+  private:
+    static constexpr uint64_t Empty = ~uint64_t{0};
+    size_t Slot(const WordKey& key) const;
+
+    std::vector<uint64_t> hi_;
+    std::vector<uint16_t> lo_; // empty when no key uses bytes 8 and 9
+    uint64_t mask_ = 0;
+    int shift_ = 64;
+    // Keys whose first eight bytes equal the empty marker (only in damaged lists).
+    std::vector<WordKey> marked_;
+};
+
+} // namespace lumeqa

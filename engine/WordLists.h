@@ -1,0 +1,40 @@
+#pragma once
+
+#include "WordList.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace lumeqa {
+
+// The four segmentation word lists (words of 2, 3, 4 and 5 characters), read from the files
+// "分词2.txt" to "分词5.txt" of the data folder. Loaded once and kept.
+class WordLists {
+  public:
+    static constexpr int Shortest = 2;
+    static constexpr int Longest = 5;
+
+    // Reads the files in the order 2, 3, 4, 5; stops with false at the first that cannot be
+    // opened (the lists read before it stay). True when all four are in memory.
+    bool Load(const std::string& dataFolder);
+    bool Loaded() const { return loaded_; }
+
+    // The name of the file of words of n characters (UTF-8, as on disk).
+    static std::string FileName(int n);
+
+    // Whether the 2n bytes at the start of `word` are a word of list n.
+    bool Contains(int n, std::string_view word) const {
+        return lists_[n - Shortest].Contains(word);
+    }
+    bool ContainsLiteral(int n, std::string_view word) const {
+        return lists_[n - Shortest].ContainsLiteral(word);
+    }
+    const WordList& List(int n) const { return lists_[n - Shortest]; }
+
+  private:
+    std::array<WordList, Longest - Shortest + 1> lists_;
+    bool loaded_ = false;
+};
+
+} // namespace lumeqa
