@@ -87,8 +87,11 @@ void ReadScrambledFile(std::string& target, const std::string& directory, const 
         return;
     std::string text;
     if (!scramble::Decode(image, text)) {
-        if (messages)
-            messages->ShowMessage("缺少文件!", "缺少文件!");
+        if (messages) {
+            // "缺少文件!"
+            static const std::string Missing = "\xC8\xB1\xC9\xD9\xCE\xC4\xBC\xFE!";
+            messages->ShowMessage(Missing, Missing);
+        }
         return;
     }
     target.swap(text);
