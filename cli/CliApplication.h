@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace lumeqa::cli {
+
+enum ExitStatus : int {
+    ExitOk = 0,
+    ExitFailure = 1, // an input could not be read or the result not written
+    ExitUsage = 2,   // wrong arguments
+};
+
+// Where the program runs: the folders the default data folder is looked for from.
+struct CliEnvironment {
+    std::filesystem::path CurrentDirectory;
+    std::filesystem::path Executable;
+};
+
+// lumeqa-convert from the arguments to the exit status: reads the arguments, the data and the
+// whole input, converts, and only then writes the result.
+class CliApplication {
+  public:
+    static constexpr const char* ProgramName = "lumeqa-convert";
+
+    CliApplication(std::istream& in, std::ostream& out, std::ostream& err,
+                   CliEnvironment environment);
+
+    // The arguments after the program name.
+    int Run(const std::vector<std::string>& args);
+
+  private:
+    int Usage(const std::string& message);
+    int Fail(const std::string& message);
+    void Warn(const std::string& message);
+    int Write(const std::string& text);
+
+    std::istream& in_;
+    std::ostream& out_;
+    std::ostream& err_;
+    CliEnvironment environment_;
+};
+
+} // namespace lumeqa::cli

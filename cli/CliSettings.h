@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumeqa::cli {
+
+enum class InputEncoding {
+    Auto,    // UTF-8 when the bytes are valid UTF-8, else GB18030
+    Utf8,    // invalid sequences become U+FFFD
+    Gb18030, // taken as they are
+};
+
+enum class CliAction { Convert, Help, Version };
+
+// Everything the command line asks for.
+struct CliSettings {
+    CliAction Action = CliAction::Convert;
+    // Bits of the options word from the bit options, --options and --first-start, ORed.
+    uint32_t OptionBits = 0;
+    // Layout bits chosen with --layout (0: pinyin only); they replace the layout bits of
+    // OptionBits.
+    std::optional<uint32_t> Layout;
+    int WubiOutput = 0; // 0 off, 1 Wubi 86, 2 Wubi 98
+    // Separators of the side-by-side layouts, UTF-8.
+    std::string MarkLeft = "(";
+    std::string MarkRight = ")";
+    bool ThirdTone = false;
+    bool YiQiBaBu = true;
+    std::string DataFolder; // empty: found by DataFolderLocator
+    InputEncoding Encoding = InputEncoding::Auto;
+    // Input files in order; "-" is standard input. None: standard input.
+    std::vector<std::string> Files;
+
+    // The options word of the pass.
+    uint32_t OptionsWord() const;
+};
+
+} // namespace lumeqa::cli

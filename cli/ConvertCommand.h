@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CliSettings.h"
+#include "Engine.h"
+
+#include <string>
+
+namespace lumeqa {
+class MessageService;
+class TraditionalFolding;
+} // namespace lumeqa
+
+namespace lumeqa::cli {
+
+// One conversion as the command line asks for it: an engine set up with the switches of the
+// settings, its data and the given services.
+class ConvertCommand {
+  public:
+    ConvertCommand(const CliSettings& settings, MessageService* messages,
+                   TraditionalFolding* folding);
+
+    // Loads the data files of a folder.
+    void LoadData(const std::string& dataFolder);
+
+    // Converts a GB18030 text; the result is GB18030.
+    std::string Convert(std::string text);
+
+    uint32_t Options() const { return options_; }
+
+  private:
+    LoadSettings load_;
+    Engine engine_;
+    uint32_t options_;
+};
+
+} // namespace lumeqa::cli

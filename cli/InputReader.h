@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CliSettings.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace lumeqa::cli {
+
+// Reads the inputs of a conversion: files by name, "-" from standard input.
+class InputReader {
+  public:
+    explicit InputReader(std::istream& standardInput);
+
+    // Reads every source in order (no source: standard input), decodes each on its own and
+    // joins them into one GB18030 text. False, with an error naming the source, when one
+    // cannot be read.
+    bool Read(const std::vector<std::string>& sources, InputEncoding encoding, std::string& text,
+              std::string& error);
+
+  private:
+    bool ReadSource(const std::string& source, std::string& bytes, std::string& error);
+
+    std::istream& standardInput_;
+};
+
+} // namespace lumeqa::cli

@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# End-to-end checks of lumeqa-convert: the built program on a data folder of a few lines.
+#   convert_test.sh LUMEQA_CONVERT WRITE_SCRAMBLED CMAKE BUILD_DIR
+set -u
+convert=$1
+scramble=$2
+cmake=$3
+build=$4
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# --- the data folder -------------------------------------------------------------------------
+dat=$work/dat
+mkdir -p "$dat"
+printf '中zhong1\n国guo2\n体ti3\n你ni3\n好hao3\n一yi1\n个ge4\n' | "$scramble" "$dat/e3.dat"
+printf '中 khk,khkk\r\n国 lgyi,lgy\r\n' | "$scramble" "$dat/e9.dat"
+printf '你好\n' | iconv -f UTF-8 -t GB18030 >"$dat/shangshengbiandiao.txt"
+
+# A folder whose reading table has the wrong trailer.
+mkdir -p "$work/damaged/dat"
+printf 'not a data file' >"$work/damaged/dat/e3.dat"
+
+# Input files.
+printf '中' >"$work/zhong.txt"
+printf '国' >"$work/guo.txt"
+printf '\xB9\xFA' >"$work/guo-gb18030.txt" # 国 in GB18030
+
+# --- helpers ---------------------------------------------------------------------------------
+# run INPUT ARGS...: runs the program with INPUT on standard input; sets status, out, err.
+run() {
+    local input=$1
+    shift
+    printf '%s' "$input" | "$convert" "$@" >"$work/out" 2>"$work/err"
+    status=$?
+    out=$(
+        cat "$work/out"
+        printf x
+    )
+    out=${out%x}
+    err=$(cat "$work/err")
+}
+
+fail() {
+    echo "FAIL: $1" >&2
+    echo "  status $status, stdout [$out], stderr [$err]" >&2
+    failures=$((failures + 1))
+    return 1
+}
+
+# check NAME STATUS EXPECTED_STDOUT INPUT ARGS...
+check() {
+    local name=$1 want_status=$2 want_out=$3
+    shift 3
+    run "$@"
+    if [[ $status != "$want_status" || $out != "$want_out" ]]; then
+        fail "$name (want status $want_status, stdout [$want_out])"
+        return 1
+    fi
+}
+
+# check_error NAME STATUS STDERR_PART INPUT ARGS...: fails with nothing on standard output.
+check_error() {
+    local name=$1 want_status=$2 want_err=$3
+    shift 3
+    run "$@"
+    if [[ $status != "$want_status" || -n $out || $err != *"$want_err"* ]]; then
+        fail "$name (want status $want_status, empty stdout, stderr with [$want_err])"
+        return 1
+    fi
+}
+
+D=(--dat "$dat")
+
+# --- conversions -----------------------------------------------------------------------------
+check 'no option' 0 'zhongguo' '中国' "${D[@]}"
+check 'tone marks keep the digits' 0 'zhōng1guó2' '中国' "${D[@]}" --tone-marks --tone-digits
+check 'raw word in hex' 0 'zhōng1guó2' '中国' "${D[@]}" --options 0x81
+check 'raw word in decimal, inline' 0 'zhōng1guó2' '中国' "${D[@]}" --options=129
+check 'raw word ORed with a bit option' 0 'zhōng1guó2' '中国' "${D[@]}" --options 0x80 --tone-digits
+check 'first start' 0 $'Zhōnɡ Guó \n' $'中国\n' "${D[@]}" --first-start
+check 'separators given in UTF-8' 0 '中【zhong】国【guo】' '中国' "${D[@]}" \
+    --layout hanzi-left --mark-left 【 --mark-right 】
+check 'empty separators' 0 'zhong中guo国' '中国' "${D[@]}" --layout pinyin-left --mark-left= --mark-right ''
+check 'layout replaces the layout bits of the raw word' 0 'zhongguo' '中国' "${D[@]}" \
+    --options 0x800 --layout pinyin
+check 'default separators' 0 '中(zhong)国(guo)' '中国' "${D[@]}" --options 0x800
+check 'wubi 86' 0 'khklgyi' '中国' "${D[@]}" --wubi 86
+check 'wubi 98' 0 'khkklgy' '中国' "${D[@]}" --wubi=98
+check 'traditional folded through OpenCC' 0 'guoti' '國體' "${D[@]}" --traditional
+check 'traditional kept without the option' 0 '國體' '國體' "${D[@]}"
+check 'ASCII and a 4-byte character pass through the folding' 0 'a😀zhong𠀀' 'a😀中𠀀' "${D[@]}" --traditional
+check 'third-tone sandhi off by default' 0 'ni3hao3' '你好' "${D[@]}" --tone-digits
+check 'third-tone sandhi on' 0 'ni2hao3' '你好' "${D[@]}" --tone-digits --third-tone
+check 'third-tone sandhi on then off' 0 'ni3hao3' '你好' "${D[@]}" --tone-digits --third-tone --no-third-tone
+check 'yiqibabu on by default' 0 'yi2ge4' '一个' "${D[@]}" --tone-digits
+check 'yiqibabu off' 0 'yi1ge4' '一个' "${D[@]}" --tone-digits --no-yiqibabu
+check 'empty input' 0 '' '' "${D[@]}" --tone-marks
+
+# --- input -----------------------------------------------------------------------------------
+gb=$'\xD6\xD0\xB9\xFA' # 中国 in GB18030
+check 'GB18030 read by auto' 0 'zhongguo' "$gb" "${D[@]}"
+check 'GB18030 read by auto, given explicitly' 0 'zhongguo' "$gb" "${D[@]}" --input-encoding auto
+check 'GB18030 read as GB18030' 0 'zhongguo' "$gb" "${D[@]}" --input-encoding gb18030
+check 'GB18030 read as UTF-8 gives replacement characters' 0 $'\uFFFD\u0439\uFFFD' "$gb" "${D[@]}" \
+    --input-encoding utf-8
+check 'files are joined' 0 'zhongguo' '' "${D[@]}" "$work/zhong.txt" "$work/guo.txt"
+check 'each file is decoded on its own' 0 'zhongguo' '' "${D[@]}" "$work/zhong.txt" "$work/guo-gb18030.txt"
+check '- is standard input' 0 'zhongguo' '国' "${D[@]}" "$work/zhong.txt" -
+check 'after -- every argument is a file' 0 'zhongguo' '' "${D[@]}" -- "$work/zhong.txt" "$work/guo.txt"
+
+# --- data folder -----------------------------------------------------------------------------
+(cd "$work" && check 'dat of the current directory by default' 0 'zhongguo' '中国') || failures=$((failures + 1))
+
+run '中国' --dat "$work/damaged/dat"
+[[ $status == 0 && $out == '中国' && $err == *'缺少文件!'* ]] || fail 'damaged data file reported, characters kept'
+
+prefix=$work/installed
+if "$cmake" --install "$build" --component convert --prefix "$prefix" >/dev/null; then
+    mkdir -p "$prefix/share/lumeqa"
+    cp -r "$dat" "$prefix/share/lumeqa/dat"
+    mkdir -p "$work/elsewhere"
+    (cd "$work/elsewhere" && convert=$prefix/bin/lumeqa-convert &&
+        check 'installed program finds the installed data' 0 'zhongguo' '中国') ||
+        failures=$((failures + 1))
+else
+    echo "FAIL: cmake --install of the program" >&2
+    failures=$((failures + 1))
+fi
+
+# --- wrong arguments and failures ------------------------------------------------------------
+check_error 'unknown option' 2 "unknown option '--bogus'" '中国' "${D[@]}" --bogus
+check_error 'single-dash option' 2 "unknown option '-x'" '中国' "${D[@]}" -x
+check_error 'value missing' 2 "'--layout' needs a value" '中国' "${D[@]}" --layout
+check_error 'value for a flag' 2 "'--tone-marks' takes no value" '中国' "${D[@]}" --tone-marks=1
+check_error 'unknown layout' 2 "unknown layout 'above'" '中国' "${D[@]}" --layout above
+check_error 'unknown Wubi version' 2 "unknown Wubi version '87'" '中国' "${D[@]}" --wubi 87
+check_error 'options word not a number' 2 '--options' '中国' "${D[@]}" --options 12ab
+check_error 'options word negative' 2 '--options' '中国' "${D[@]}" --options -1
+check_error 'options word too large' 2 '--options' '中国' "${D[@]}" --options 0x100000000
+check_error 'unknown encoding' 2 "unknown encoding 'latin1'" '中国' "${D[@]}" --input-encoding latin1
+check_error 'separator not UTF-8' 2 '--mark-left' '中国' "${D[@]}" --mark-left $'\xA1'
+check_error 'data folder missing' 2 "$work/nowhere" '中国' --dat "$work/nowhere"
+check_error 'missing file' 1 "$work/missing.txt" '' "${D[@]}" "$work/missing.txt"
+check_error 'missing file after a good one: nothing written' 1 "$work/missing.txt" '' "${D[@]}" \
+    "$work/zhong.txt" "$work/missing.txt"
+check_error 'a folder as input' 1 "'$work'" '' "${D[@]}" "$work"
+if [[ -w /dev/full ]]; then
+    printf '中国' | "$convert" "${D[@]}" >/dev/full 2>"$work/err"
+    status=$?
+    out='' err=$(cat "$work/err")
+    [[ $status == 1 && $err == *'cannot write'* ]] || fail 'full output device'
+fi
+
+# --- help and version ------------------------------------------------------------------------
+run '' --help
+[[ $status == 0 && $out == *'--tone-digits'* && $out == *'--input-encoding'* && -z $err ]] || fail '--help'
+run '' --version
+[[ $status == 0 && $out =~ ^lumeqa-convert\ [0-9]+\.[0-9]+ && -z $err ]] || fail '--version'
+
+if ((failures > 0)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "all checks passed"
