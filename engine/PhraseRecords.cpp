@@ -29,7 +29,8 @@ void ForEachPhraseRecord(std::string_view table,
         if (r.recordEnd < r.bodyBegin)
             r.recordEnd = r.bodyBegin;
         bool hadBody = visit(r);
-        pos = dot + (hadBody ? 4 : 5);
+        // After an empty record the next "." may follow its character's line break directly.
+        pos = hadBody ? dot + 4 : r.bodyBegin;
     }
 }
 

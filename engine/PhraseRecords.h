@@ -16,7 +16,8 @@ struct PhraseRecord {
 };
 
 // Walks the records of a phrase table in order. The callback returns true for a record with a
-// body and false for an empty one; the walk then continues four or five bytes after the ".".
+// body and false for an empty one; the walk then continues inside the body (four bytes after
+// the "."), or right after the character of an empty record.
 void ForEachPhraseRecord(std::string_view table,
                          const std::function<bool(const PhraseRecord&)>& visit);
 
