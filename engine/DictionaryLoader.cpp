@@ -7,7 +7,7 @@
 namespace lumeqa {
 
 void ReplaceFullWidthSpaces(std::string& text) {
-    gb::ReplaceAllWholeChar(text, "　", " ");
+    gb::ReplaceAllWholeChar(text, "\xA1\xA1", " "); // "　"
 }
 
 void BuildPhraseMap(const std::string& phraseTable, StringMap& phraseMap) {
