@@ -40,6 +40,7 @@ void ConversionPass::Run(std::string& text, std::string& result) {
     if (options_ & OptSegment)
         engine_.ClearWord();
     engine_.PassCache().Reset();
+    flags_ = engine_.CharacterFlagTable();
 
     const size_t tenth = text.size() / 10;
     int step = 1;
@@ -227,10 +228,13 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
 
     // Characters whose reading does not depend on their neighbours are rendered once a pass;
     // so is the default reading of a polyphonic character whose phrases do not match here.
-    const uint8_t flags = literal ? 0 : engine_.CharacterFlags(code);
+    const uint8_t flags = literal ? 0 : flags_[code];
     const bool ruleMayApply = (flags & Engine::IsYiQiBaBu) && !window.empty();
     const bool sandhiMayApply = engine_.ThirdToneOn && engine_.SandhiListed(window);
-    std::string phraseReading, next;
+    std::string& phraseReading = phraseReading_;
+    std::string& next = nextReading_;
+    phraseReading.clear();
+    next.clear();
     bool matched = false, matchTried = false;
     bool defaultFromCache = false;
     if (!literal) {

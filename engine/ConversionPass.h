@@ -35,6 +35,8 @@ class ConversionPass {
     Engine& engine_;
     const uint32_t options_;
     std::string secondLine_;
+    const uint8_t* flags_ = nullptr;
+    std::string phraseReading_, nextReading_;
     bool previousAscii_ = false;
 };
 

@@ -107,6 +107,11 @@ class Engine {
         EnsureIndexes();
         return characterFlags_[code];
     }
+    // The flags of every character (indexed by code), valid until the stores change.
+    const uint8_t* CharacterFlagTable() {
+        EnsureIndexes();
+        return characterFlags_.data();
+    }
     // Whether a window of two characters is in the third-tone word list.
     bool SandhiListed(std::string_view window);
     // Finished readings of context-free characters, for the pass that runs.

@@ -10,12 +10,20 @@ size_t WordIndex::Slot(const WordKey& key) const {
     return shift_ >= 64 ? 0 : static_cast<size_t>(mixed >> shift_);
 }
 
+size_t WordIndex::FilterBit(const WordKey& key) const {
+    const uint64_t mixed =
+        ((key.hi >> 29 | key.hi << 35) ^ uint64_t{key.lo}) * 0xD6E8FEB86659FD93ull;
+    return filterShift_ >= 64 ? 0 : static_cast<size_t>(mixed >> filterShift_);
+}
+
 void WordIndex::Clear() {
     hi_.clear();
     lo_.clear();
     marked_.clear();
+    filter_.clear();
     mask_ = 0;
     shift_ = 64;
+    filterShift_ = 64;
 }
 
 void WordIndex::Build(const std::vector<WordKey>& keys) {
@@ -29,10 +37,17 @@ void WordIndex::Build(const std::vector<WordKey>& keys) {
     mask_ = size - 1;
     shift_ = 64 - bits;
     hi_.assign(size, Empty);
+    int filterBits = 6;
+    while ((size_t{1} << filterBits) < 8 * keys.size())
+        ++filterBits;
+    filterShift_ = 64 - filterBits;
+    filter_.assign((size_t{1} << filterBits) / 64, 0);
     const bool wide = std::any_of(keys.begin(), keys.end(), [](const WordKey& k) { return k.lo; });
     if (wide)
         lo_.assign(size, 0);
     for (const WordKey& key : keys) {
+        const size_t bit = FilterBit(key);
+        filter_[bit / 64] |= uint64_t{1} << (bit % 64);
         if (key.hi == Empty) {
             marked_.push_back(key);
             continue;
@@ -49,6 +64,9 @@ void WordIndex::Build(const std::vector<WordKey>& keys) {
 bool WordIndex::Contains(const WordKey& key) const {
     if (hi_.empty())
         return false;
+    const size_t bit = FilterBit(key);
+    if (!(filter_[bit / 64] & (uint64_t{1} << (bit % 64))))
+        return false;
     if (key.hi == Empty)
         return std::find(marked_.begin(), marked_.end(), key) != marked_.end();
     if (lo_.empty() && key.lo != 0)
@@ -61,7 +79,7 @@ bool WordIndex::Contains(const WordKey& key) const {
 
 size_t WordIndex::MemoryBytes() const {
     return hi_.size() * sizeof(uint64_t) + lo_.size() * sizeof(uint16_t) +
-           marked_.size() * sizeof(WordKey);
+           filter_.size() * sizeof(uint64_t) + marked_.size() * sizeof(WordKey);
 }
 
 } // namespace lumeqa
