@@ -43,21 +43,20 @@ void Engine::EnsureIndexes() {
             bodies.emplace_back(CharCode(key), value);
     phraseIndex_.Build(bodies);
 
+    // The Orvena candidate texts: every record of a character, in table order, in one walk.
     std::vector<std::pair<uint16_t, std::string>> orvena;
     std::string_view table = stores_.OrvenaPhraseTable;
-    std::vector<bool> seen(65536, false);
+    std::vector<int32_t> slot(65536, -1);
     ForEachPhraseRecord(table, [&](const PhraseRecord& r) {
         uint16_t code = CharCode(r.character);
-        if (!seen[code]) {
-            seen[code] = true;
+        if (slot[code] < 0) {
+            slot[code] = static_cast<int32_t>(orvena.size());
             orvena.emplace_back(code, std::string());
         }
+        orvena[static_cast<size_t>(slot[code])].second.append(
+            table.substr(r.dot, r.recordEnd - r.dot));
         return true;
     });
-    for (auto& [code, body] : orvena) {
-        const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-        body = OrvenaCandidateBody(table, std::string_view(bytes, 2));
-    }
     orvenaPhraseIndex_.BuildOwned(std::move(orvena));
 
     sandhiIndex_.Build(stores_.SandhiWords);

@@ -1,0 +1,244 @@
+"""Phrase records: which phrases go under which reading.
+
+The engine reads a polyphonic character from the first listed phrase among the windows around
+it: 4-character windows before 3 before 2, and among equal lengths the one that starts furthest
+left; a window counts only as a whole listed phrase. `Tables.read` below does the same on
+Unicode text, so the generator can measure what a table does before writing it.
+"""
+
+from lexicon import RULE_CHARS
+
+
+def rule_reading(ch, next_default, switch_on=True, repeated=False):
+    """The reading the engine gives 一, 七, 八 and 不 from the next character's default."""
+    t = next_default[-1]
+    if ch == "一":
+        if repeated:
+            return "yi5"
+        if not switch_on:
+            return "yi1"
+        if t == "4":
+            return "yi2"
+        if t in "05":
+            return "yi1"
+        return "yi4"
+    if ch == "七":
+        return "qi2" if switch_on and t == "4" else "qi1"
+    if ch == "八":
+        return "ba2" if switch_on and t == "4" else "ba1"
+    if ch == "不":
+        if repeated:
+            return "bu5"
+        return "bu2" if switch_on and t == "4" else "bu4"
+    return None
+
+
+class Tables:
+    """Phrase records of one table: for each character its readings in order, each with its
+    phrases; plus the default readings of the reading table."""
+
+    def __init__(self, defaults, apply_rules=True):
+        self.defaults = defaults          # char -> default reading
+        self.apply_rules = apply_rules
+        self.records = {}                 # char -> [reading, ...] in order of preference
+        self.phrases = {}                 # char -> {reading: [phrase, ...]}
+        self.lookup = {}                  # char -> {phrase: reading} (first line wins)
+        self.redup = {}                   # char -> {phrase: next reading}
+
+    def ensure(self, ch, readings):
+        if ch not in self.records:
+            self.records[ch] = list(readings)
+            self.phrases[ch] = {r: [] for r in readings}
+            self.lookup[ch] = {}
+            self.redup[ch] = {}
+
+    def add(self, ch, reading, phrase, next_reading=None):
+        if reading not in self.phrases[ch]:
+            self.records[ch].append(reading)
+            self.phrases[ch][reading] = []
+        self.phrases[ch][reading].append((phrase, next_reading))
+        if phrase not in self.lookup[ch]:
+            # only the earliest line counts; records are kept in preference order
+            order = self.records[ch]
+            self.lookup[ch][phrase] = reading
+            self.redup[ch][phrase] = next_reading
+        else:
+            order = self.records[ch]
+            if order.index(reading) < order.index(self.lookup[ch][phrase]):
+                self.lookup[ch][phrase] = reading
+                self.redup[ch][phrase] = next_reading
+
+    def match(self, text, i):
+        """(reading, next reading) of the phrase match at i, or None."""
+        ch = text[i]
+        lookup = self.lookup.get(ch)
+        if lookup is None:
+            return None
+        n = len(text)
+        for length in (4, 3, 2):
+            for start in range(i - length + 1, i + 1):
+                if start < 0 or start + length > n:
+                    continue
+                w = text[start:start + length]
+                r = lookup.get(w)
+                if r is not None:
+                    nxt = None
+                    if i + 1 < n and text[i + 1] == ch:
+                        nxt = self.redup[ch].get(w)
+                    return r, nxt
+        return None
+
+    def read(self, text):
+        """The readings the engine gives every character of text (None: no reading)."""
+        out = [None] * len(text)
+        i = 0
+        n = len(text)
+        while i < n:
+            ch = text[i]
+            d = self.defaults.get(ch)
+            if d is None:
+                i += 1
+                continue
+            m = self.match(text, i)
+            if m is not None:
+                out[i] = m[0]
+                if m[1]:
+                    out[i + 1] = m[1]
+                    i += 2
+                    continue
+            elif self.apply_rules and ch in RULE_CHARS and i + 1 < n and \
+                    self.defaults.get(text[i + 1]):
+                repeated = i > 0 and text[i - 1] == text[i + 1]
+                out[i] = rule_reading(ch, self.defaults[text[i + 1]], True, repeated)
+            else:
+                out[i] = d
+            i += 1
+        return out
+
+    def has(self, ch):
+        return ch in self.records
+
+
+def truth_for(word, reading, tables):
+    """The reading a word should get, position by position. For 一, 七, 八 and 不 in their
+    citation tone the engine's rule decides (its change is the reading wanted)."""
+    truth = list(reading)
+    if tables.apply_rules:
+        for k, ch in enumerate(word):
+            if ch in RULE_CHARS and truth[k] == RULE_CHARS[ch] and k + 1 < len(word):
+                d = tables.defaults.get(word[k + 1])
+                if d:
+                    truth[k] = rule_reading(ch, d, True, k > 0 and word[k - 1] == word[k + 1])
+    return truth
+
+
+def build(words, tables, polyphonic, min_frequency, frequency):
+    """Adds the phrases that the words need, shortest words first, so that a longer word is
+    listed only when its shorter windows would read it wrong.
+
+    words: {word: reading tuple}; polyphonic: chars that get records (with their readings);
+    frequency: word -> weight; words below min_frequency are not listed."""
+    by_length = {}
+    for w in words:
+        if 2 <= len(w) <= 4:
+            by_length.setdefault(len(w), []).append(w)
+    added = 0
+    for n in (2, 3, 4):
+        batch = sorted(by_length.get(n, []), key=lambda w: (-frequency(w), w))
+        for w in batch:
+            if frequency(w) < min_frequency:
+                continue
+            reading = words[w]
+            if not any(ch in polyphonic for ch in w):
+                continue
+            truth = truth_for(w, reading, tables)
+            got = tables.read(w)
+            redup = n == 2 and w[0] == w[1]
+            for k, ch in enumerate(w):
+                if ch not in polyphonic or got[k] == truth[k]:
+                    continue
+                tables.ensure(ch, polyphonic[ch])
+                if redup:
+                    if k == 1:
+                        # the second of a doubled pair: its reading follows the phrase
+                        tables.add(ch, truth[0], w, truth[1])
+                        added += 1
+                    elif got[k] != truth[k]:
+                        tables.add(ch, truth[0], w, truth[1] if truth[1] != truth[0] else None)
+                        added += 1
+                    got = tables.read(w)
+                    continue
+                tables.add(ch, truth[k], w)
+                added += 1
+    return added
+
+
+def score(texts, tables):
+    """(right, total) over (text, truth) pairs at the positions of polyphonic characters."""
+    right = total = 0
+    for text, truth, weight in texts:
+        got = tables.read(text)
+        for k, ch in enumerate(text):
+            if ch in tables.records:
+                total += weight
+                if got[k] == truth[k]:
+                    right += weight
+    return right, total
+
+
+def junctions(words, tables, frequency, total, min_expected):
+    """Phrases against windows that span two words.
+
+    In running text a listed phrase can match across the boundary of two words: 行长 (hang2)
+    inside 进行|长期. Words are taken to follow each other at random with their jieba
+    frequencies; for every listed two-character phrase xy, the words ending in x and the words
+    starting with y meet on average f(a) f(b) / total times. Where that is at least
+    min_expected and the engine then reads a wrong, the word before the boundary is listed
+    (it wins as the window starting further left), or for the character after the boundary the
+    three characters x + b, which win as the longer window.
+
+    words: {word: reading} (every length); returns the number of phrases added."""
+    by_first = {}
+    by_last = {}
+    for w, f in frequency.items():
+        if not w:
+            continue
+        by_first.setdefault(w[0], []).append((f, w))
+        by_last.setdefault(w[-1], []).append((f, w))
+    start_mass = {y: sum(f for f, _ in v) for y, v in by_first.items()}
+    end_mass = {x: sum(f for f, _ in v) for x, v in by_last.items()}
+    listed = []
+    for ch in sorted(tables.lookup):
+        for phrase in sorted(tables.lookup[ch]):
+            if len(phrase) == 2:
+                listed.append((ch, phrase))
+    added = 0
+    for ch, phrase in listed:
+        x, y = phrase
+        # the character before the boundary: words a = ...x followed by y...
+        if ch == x and x != y:
+            for f, a in sorted(by_last.get(x, []), key=lambda t: (-t[0], t[1])):
+                if f * start_mass.get(y, 0) / total < min_expected:
+                    break
+                if not 2 <= len(a) <= 4 or a not in words or a == phrase:
+                    continue
+                truth = truth_for(a, words[a], tables)[-1]
+                got = tables.read(a + y)[len(a) - 1]
+                if got != truth and tables.read(a)[-1] == truth:
+                    tables.ensure(x, tables.records.get(x, [truth]))
+                    tables.add(x, truth, a)
+                    added += 1
+        # the character after the boundary: words b = y... preceded by ...x
+        if ch == y and x != y:
+            for f, b in sorted(by_first.get(y, []), key=lambda t: (-t[0], t[1])):
+                if f * end_mass.get(x, 0) / total < min_expected:
+                    break
+                if len(b) != 2 or b not in words or b == phrase:
+                    continue
+                truth = truth_for(b, words[b], tables)[0]
+                got = tables.read(x + b)[1]
+                if got != truth and tables.read(b)[0] == truth:
+                    tables.ensure(y, tables.records.get(y, [truth]))
+                    tables.add(y, truth, x + b)
+                    added += 1
+    return added
