@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace lumeqa::platform {
+
+// What a file dialog shows: its caption, the folder and file name it starts with, and the
+// filter in Qt's form ("Text files (*.txt);;All files (*)").
+struct FileDialogRequest {
+    QString caption;
+    QString directory;
+    QString fileName;
+    QString filter;
+};
+
+// The platform's modal file dialogs. The answer is the chosen path, or nothing when the user
+// cancels. Tests put a fake in its place.
+class FileDialogService {
+  public:
+    virtual ~FileDialogService() = default;
+    virtual std::optional<QString> GetOpenFileName(QWidget* owner,
+                                                   const FileDialogRequest& request) = 0;
+    // Asks before replacing an existing file.
+    virtual std::optional<QString> GetSaveFileName(QWidget* owner,
+                                                   const FileDialogRequest& request) = 0;
+};
+
+} // namespace lumeqa::platform
