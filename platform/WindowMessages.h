@@ -50,6 +50,14 @@ constexpr UINT WM_TIMER = 0x0113;       // wParam the timer ID
 constexpr UINT WM_DROPFILES = 0x0233;
 constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_APP = 0x8000;
+
+// The main window's private messages, all sent synchronously.
+constexpr UINT WM_GETWORD_CONVERT = WM_USER + 953; // 1977: captured text to convert for the tip
+constexpr UINT WM_DUOYIN_HOVER = WM_USER + 954;    // 1978: the mouse rests on a polyphone
+constexpr UINT WM_DUOYIN_APPLY = WM_USER + 955;    // 1979: apply a chosen reading
+constexpr UINT WM_CONVERT_ENTER = WM_USER + 956;   // 1980: Enter in the input box
+constexpr UINT WM_HOOK_HOTKEY = WM_USER + 958;     // 1982: a hotkey was pressed
+constexpr UINT WM_GETWORD_READY = WM_USER + 1011;  // 2035: between the capture library's windows
 // RegisterWindowMessage hands out numbers from this range.
 constexpr UINT FirstRegisteredMessage = 0xC000;
 constexpr UINT LastRegisteredMessage = 0xFFFF;
