@@ -70,11 +70,11 @@ void Engine::EnsureIndexes() {
             flags |= InReadingTable;
         if (phraseIndex_.Has(static_cast<uint16_t>(code)))
             flags |= HasPhrases;
-        const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-        if (YiQiBaBuIndex(std::string_view(bytes, 2)) >= 0)
-            flags |= IsYiQiBaBu;
         characterFlags_[code] = flags;
     }
+    // 一七八不
+    for (uint16_t code : {uint16_t{0xD2BB}, uint16_t{0xC6DF}, uint16_t{0xB0CB}, uint16_t{0xB2BB}})
+        characterFlags_[code] |= IsYiQiBaBu;
     indexesStale_ = false;
 }
 
@@ -87,7 +87,8 @@ size_t Engine::IndexMemoryBytes() {
 size_t Engine::FindCharacter(Table table, std::string_view character) {
     const std::string& text =
         table == Table::Reading ? stores_.ReadingTable : stores_.OrvenaReadingTable;
-    if (literal_ || character.size() != 2)
+    // The index holds double-byte characters; anything else is searched for in the table.
+    if (literal_ || character.size() != 2 || !gb::IsHigh(static_cast<unsigned char>(character[0])))
         return gb::FindWholeChar(text, character, 0);
     EnsureIndexes();
     const CharIndex& index = table == Table::Reading ? readingIndex_ : orvenaReadingIndex_;
@@ -127,7 +128,7 @@ bool Engine::DefaultReading(Table table, std::string_view character, std::string
 }
 
 bool Engine::WubiField(std::string_view character, std::string_view& field) {
-    if (literal_)
+    if (literal_ || character.size() != 2 || !gb::IsHigh(static_cast<unsigned char>(character[0])))
         return WubiFieldLiteral(stores_.WubiTable, character, field);
     EnsureIndexes();
     return WubiFieldIndexed(stores_.WubiTable, wubiIndex_, character, field);
@@ -140,7 +141,8 @@ bool Engine::MatchPhrase(int mode, std::string_view character, std::string_view 
     CandidateText candidate;
     std::string literalBody;
     const PhraseIndex* index = nullptr;
-    if (literal_) {
+    // The index answers for double-byte characters, the only ones the passes look up.
+    if (literal_ || !gb::IsHigh(static_cast<unsigned char>(character[0]))) {
         if (mode == 0) {
             const std::string& value = MapValue(stores_.PhraseMap, std::string(character));
             if (value.empty())

@@ -199,7 +199,7 @@ void PhraseIndex::Build(const std::vector<std::pair<uint16_t, std::string_view>>
         size_t capacity = 4;
         while (capacity < hits[k].size() * 2)
             capacity <<= 1;
-        slotOf_[code] = static_cast<uint16_t>(k + 1);
+        slotOf_[code] = static_cast<uint32_t>(k + 1);
         CodeInfo& info = infos_[k];
         info.body = body.data();
         info.bodyLength = static_cast<uint32_t>(body.size());
@@ -272,7 +272,7 @@ size_t PhraseIndex::MemoryBytes() const {
     size_t owned = 0;
     for (const std::string& s : owned_)
         owned += s.capacity();
-    return slots_.size() * sizeof(Entry) + slotOf_.size() * sizeof(uint16_t) +
+    return slots_.size() * sizeof(Entry) + slotOf_.size() * sizeof(uint32_t) +
            infos_.size() * sizeof(CodeInfo) + pairBits_.size() * sizeof(uint64_t) + owned;
 }
 

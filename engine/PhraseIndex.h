@@ -101,7 +101,7 @@ class PhraseIndex {
     void AddPair(CodeInfo& info, uint32_t fourBytes, bool left);
     bool MayHavePair(const CodeInfo& info, uint32_t fourBytes, bool left) const;
 
-    std::vector<uint16_t> slotOf_; // 1 + place in infos_, 0 for a character without phrases
+    std::vector<uint32_t> slotOf_; // 1 + place in infos_, 0 for a character without phrases
     std::vector<CodeInfo> infos_;
     std::vector<uint64_t> pairBits_;
     std::vector<std::string> owned_;

@@ -44,12 +44,10 @@ class RenderCache {
     }
 
     void Put(uint16_t code, std::string_view reading) {
-        if (reading.size() > 0xFFFF)
-            return;
         Slot& s = slots_[code];
         s.generation = generation_;
         s.offset = static_cast<uint32_t>(arena_.size());
-        s.length = static_cast<uint16_t>(reading.size());
+        s.length = static_cast<uint32_t>(reading.size());
         arena_.append(reading);
     }
 
@@ -57,7 +55,7 @@ class RenderCache {
     struct Slot {
         uint32_t generation = 0;
         uint32_t offset = 0;
-        uint16_t length = 0;
+        uint32_t length = 0;
     };
     struct Hash {
         using is_transparent = void;
