@@ -1,6 +1,8 @@
 #include "PhraseIndex.h"
 
+#include <algorithm>
 #include <cstring>
+#include <tuple>
 
 namespace lumeqa {
 
@@ -26,25 +28,11 @@ size_t FindCountingHitLiteral(const CandidateText& c, std::string_view window) {
 
 namespace {
 
-constexpr uint64_t LowBytes = 0x0101010101010101ull;
-constexpr uint64_t HighBits = 0x8080808080808080ull;
-
-uint64_t LengthMask(size_t length) {
-    return length >= 8 ? ~0ull : ((1ull << (8 * length)) - 1);
-}
-
 // Loads up to eight bytes (little-endian) from p; bytes past `length` are zero.
 uint64_t Load(const char* p, size_t length) {
     uint64_t v = 0;
     std::memcpy(&v, p, length);
     return v;
-}
-
-// True when one of the first `length` bytes of v equals b.
-bool HasByte(uint64_t v, unsigned char b, size_t length) {
-    uint64_t x = v ^ (LowBytes * b);
-    uint64_t found = (x - LowBytes) & ~x & HighBits;
-    return (found & LengthMask(length)) != 0;
 }
 
 // Calls visit(a, length) for each counting hit of the candidate text, in ascending order.
@@ -76,182 +64,145 @@ template <typename Visit> void ForEachCountingHit(const CandidateText& c, Visit 
 
 PhraseIndex::PhraseIndex() : slotOf_(65536, 0) {}
 
-uint64_t PhraseIndex::Hash(uint64_t bytes, size_t length) {
-    uint64_t h = (bytes ^ (static_cast<uint64_t>(length) << 59)) * 0x9E3779B97F4A7C15ull;
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 32;
-    return h;
+uint32_t PhraseIndex::GroupHash(uint32_t pair, bool left) {
+    uint64_t h =
+        (static_cast<uint64_t>(pair) | static_cast<uint64_t>(left) << 32) * 0x9E3779B97F4A7C15ull;
+    return static_cast<uint32_t>(h >> 32);
 }
 
-bool PhraseIndex::SameBytes(const CodeInfo& info, const Entry& e, uint64_t bytes,
-                            size_t length) const {
-    if (e.offset + length <= info.bodyLength)
-        return Load(info.body + e.offset, length) == bytes;
-    CandidateText c{std::string_view(info.body, info.bodyLength)};
-    for (size_t i = 0; i < length; ++i)
-        if (c.at(e.offset + i) != static_cast<unsigned char>(bytes >> (8 * i)))
-            return false;
-    return true;
-}
-
-WindowHit PhraseIndex::Probe(const CodeInfo& info, uint64_t bytes, size_t length) const {
-    uint64_t h = Hash(bytes, length);
-    uint16_t tag = static_cast<uint16_t>((h >> 48) | 1);
-    for (size_t i = h & info.mask;; i = (i + 1) & info.mask) {
-        const Entry& e = slots_[info.base + i];
-        if (e.tag == 0)
-            return {};
-        if (e.tag == tag && e.length == length && SameBytes(info, e, bytes, length))
-            return {e.offset, length, e.lineStart};
+const PhraseIndex::Group* PhraseIndex::FindGroup(const CodeInfo& info, uint32_t pair,
+                                                 bool left) const {
+    const uint32_t used = 1u + left;
+    for (uint32_t i = GroupHash(pair, left) & info.groupMask;; i = (i + 1) & info.groupMask) {
+        const Group& g = groups_[info.groupBase + i];
+        if (g.used == 0)
+            return nullptr;
+        if (g.pair == pair && g.used == used)
+            return &g;
     }
-}
-
-WindowHit PhraseIndex::Find(uint16_t code, std::string_view window) const {
-    if (!Has(code) || window.size() < 4 || window.size() > 8 || (window.size() & 1))
-        return {};
-    return Probe(Info(code), Load(window.data(), window.size()), window.size());
-}
-
-uint64_t PhraseIndex::PairHash(uint32_t fourBytes, bool left) {
-    uint64_t h = (static_cast<uint64_t>(fourBytes) | static_cast<uint64_t>(left) << 32) *
-                 0x9E3779B97F4A7C15ull;
-    return h >> 32;
-}
-
-void PhraseIndex::AddPair(CodeInfo& info, uint32_t fourBytes, bool left) {
-    uint64_t h = PairHash(fourBytes, left) & info.pairMask;
-    uint64_t* words =
-        info.pairMask < 64 * InlineWords ? info.inlineBits : pairBits_.data() + info.pairBase;
-    words[h >> 6] |= 1ull << (h & 63);
-}
-
-bool PhraseIndex::MayHavePair(const CodeInfo& info, uint32_t fourBytes, bool left) const {
-    uint64_t h = PairHash(fourBytes, left) & info.pairMask;
-    return (PairWords(info)[h >> 6] >> (h & 63)) & 1;
 }
 
 WindowHit PhraseIndex::FindAround(uint16_t code, std::string_view text, size_t pos) const {
     if (!Has(code))
         return {};
     const CodeInfo& info = Info(code);
-    const bool leftOk =
-        pos >= 2 && pos + 2 <= text.size() &&
-        MayHavePair(info, static_cast<uint32_t>(Load(text.data() + pos - 2, 4)), true);
-    const bool rightOk =
-        pos + 4 <= text.size() &&
-        MayHavePair(info, static_cast<uint32_t>(Load(text.data() + pos, 4)), false);
-    if (!leftOk && !rightOk)
-        return {};
-    static constexpr size_t Lengths[] = {8, 6, 4};
-    for (size_t len : Lengths) {
-        for (size_t back = len - 2;; back -= 2) {
-            // A window that reaches left of the character holds its left pair, one that reaches
-            // right of it its right pair.
-            const bool possible = (back < 2 || leftOk) && (back + 4 > len || rightOk);
-            if (possible && back <= pos && pos - back + len <= text.size()) {
-                uint64_t w = Load(text.data() + pos - back, len);
-                if (!HasByte(w, ' ', len) && !HasByte(w, '\t', len)) {
-                    WindowHit hit = Probe(info, w, len);
-                    if (hit.offset != NotFound)
-                        return hit;
-                }
+    const Group* groups[2] = {nullptr, nullptr};
+    if (pos >= 2 && pos + 2 <= text.size())
+        groups[0] = FindGroup(info, static_cast<uint32_t>(Load(text.data() + pos - 2, 4)), true);
+    if (pos + 4 <= text.size())
+        groups[1] = FindGroup(info, static_cast<uint32_t>(Load(text.data() + pos, 4)), false);
+    // The order of the search: longer windows first, then the one starting furthest left.
+    const Entry* best = nullptr;
+    int bestRank = -1;
+    for (const Group* g : groups) {
+        if (!g)
+            continue;
+        for (const Entry *e = entries_.data() + g->first, *end = e + g->count; e != end; ++e) {
+            const int rank = e->length * 16 + e->back;
+            if (rank <= bestRank || e->back > pos || pos - e->back + e->length > text.size())
+                continue;
+            const char* w = text.data() + pos - e->back;
+            bool same;
+            if (e->offset + e->length <= info.bodyLength) {
+                same = std::memcmp(info.body + e->offset, w, e->length) == 0;
+            } else {
+                CandidateText c{std::string_view(info.body, info.bodyLength)};
+                same = true;
+                for (size_t i = 0; i < e->length && same; ++i)
+                    same = c.at(e->offset + i) == static_cast<unsigned char>(w[i]);
             }
-            if (back == 0)
-                break;
+            if (same) {
+                best = e;
+                bestRank = rank;
+            }
         }
     }
-    return {};
+    if (!best)
+        return {};
+    return {best->offset, best->length, best->lineStart};
 }
 
 void PhraseIndex::Build(const std::vector<std::pair<uint16_t, std::string_view>>& bodies) {
     std::fill(slotOf_.begin(), slotOf_.end(), 0);
     infos_.assign(bodies.size(), CodeInfo{});
-    struct Hit {
-        uint32_t offset, lineStart;
-        uint8_t length;
+    groups_.clear();
+    entries_.clear();
+
+    struct Item {
+        uint32_t pair;
+        bool left;
+        uint64_t bytes; // the window, for telling equal windows apart
+        Entry entry;
     };
-    // First pass: the hits of every character, to size the tables.
-    std::vector<std::vector<Hit>> hits(bodies.size());
-    size_t total = 0;
+    std::vector<Item> items;
     for (size_t k = 0; k < bodies.size(); ++k) {
-        CandidateText c{bodies[k].second};
+        const auto& [code, body] = bodies[k];
+        CandidateText c{body};
+        const unsigned char lead = static_cast<unsigned char>(code >> 8);
+        const unsigned char trail = static_cast<unsigned char>(code & 0xFF);
+
+        items.clear();
         uint32_t lineStart = WindowHit::NoLine;
         size_t scanned = 0;
         ForEachCountingHit(c, [&](size_t a, size_t len) {
             for (; scanned < a; ++scanned)
                 if (c.at(scanned) == '\n')
                     lineStart = static_cast<uint32_t>(scanned + 1);
-            hits[k].push_back({static_cast<uint32_t>(a), lineStart, static_cast<uint8_t>(len)});
+            uint64_t bytes = 0;
+            for (size_t i = 0; i < len; ++i)
+                bytes |= static_cast<uint64_t>(c.at(a + i)) << (8 * i);
+            for (size_t back = 0; back + 2 <= len; back += 2) {
+                if (c.at(a + back) != lead || c.at(a + back + 1) != trail)
+                    continue;
+                const bool left = back >= 2;
+                const size_t from = left ? back - 2 : 0;
+                uint32_t pair = static_cast<uint32_t>(bytes >> (8 * from));
+                items.push_back({pair, left, bytes,
+                                 Entry{static_cast<uint32_t>(a), lineStart,
+                                       static_cast<uint8_t>(len), static_cast<uint8_t>(back), 0}});
+            }
         });
+        // Group by pair; within a group keep the first hit of each window (and its place).
+        auto key = [](const Item& x) {
+            return std::tuple(x.left, x.pair, x.entry.length, x.entry.back, x.bytes);
+        };
+        std::stable_sort(items.begin(), items.end(),
+                         [&](const Item& x, const Item& y) { return key(x) < key(y); });
+        size_t groupCount = 0;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (i == 0 || items[i].pair != items[i - 1].pair || items[i].left != items[i - 1].left)
+                ++groupCount;
         size_t capacity = 4;
-        while (capacity < hits[k].size() * 2)
+        while (capacity < groupCount * 2)
             capacity <<= 1;
-        total += capacity;
-    }
-    slots_.assign(total, Entry{0, 0, 0, 0, 0});
 
-    pairBits_.clear();
-    count_ = 0;
-    uint32_t base = 0;
-    for (size_t k = 0; k < bodies.size(); ++k) {
-        const auto& [code, body] = bodies[k];
-        size_t capacity = 4;
-        while (capacity < hits[k].size() * 2)
-            capacity <<= 1;
         slotOf_[code] = static_cast<uint32_t>(k + 1);
         CodeInfo& info = infos_[k];
         info.body = body.data();
         info.bodyLength = static_cast<uint32_t>(body.size());
-        info.base = base;
-        info.mask = static_cast<uint32_t>(capacity - 1);
-        base += static_cast<uint32_t>(capacity);
-        CandidateText c{body};
-        for (const Hit& hit : hits[k]) {
-            uint64_t bytes = 0;
-            for (size_t i = 0; i < hit.length; ++i)
-                bytes |= static_cast<uint64_t>(c.at(hit.offset + i)) << (8 * i);
-            uint64_t h = Hash(bytes, hit.length);
-            uint16_t tag = static_cast<uint16_t>((h >> 48) | 1);
-            for (size_t i = h & info.mask;; i = (i + 1) & info.mask) {
-                Entry& e = slots_[info.base + i];
-                if (e.tag == 0) {
-                    e = Entry{hit.offset, hit.lineStart, tag, hit.length, 0};
-                    ++count_;
-                    break;
-                }
-                if (e.tag == tag && e.length == hit.length && SameBytes(info, e, bytes, hit.length))
-                    break; // an earlier hit of the same window wins
-            }
-        }
+        info.groupBase = static_cast<uint32_t>(groups_.size());
+        info.groupMask = static_cast<uint32_t>(capacity - 1);
+        groups_.resize(groups_.size() + capacity);
 
-        // The pair filter: about sixteen bits for each occurrence of the character.
-        std::string full(body);
-        full.push_back('\n');
-        const char bytesOfCode[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-        const std::string_view self(bytesOfCode, 2);
-        std::vector<size_t> occurrences;
-        for (size_t q = full.find(self); q != std::string::npos; q = full.find(self, q + 1))
-            occurrences.push_back(q);
-        size_t bits = 64;
-        while (bits < occurrences.size() * 32)
-            bits <<= 1;
-        info.pairMask = static_cast<uint32_t>(bits - 1);
-        if (bits > 64 * InlineWords) {
-            info.pairBase = static_cast<uint32_t>(pairBits_.size());
-            pairBits_.resize(pairBits_.size() + bits / 64, 0);
-        }
-        auto four = [&](size_t from) {
-            uint32_t v = 0;
-            for (size_t i = 0; i < 4; ++i)
-                v |= static_cast<uint32_t>(c.at(from + i)) << (8 * i);
-            return v;
-        };
-        for (size_t q : occurrences) {
-            if (q >= 2)
-                AddPair(info, four(q - 2), true);
-            if (q + 4 <= c.size())
-                AddPair(info, four(q), false);
+        for (size_t i = 0; i < items.size();) {
+            size_t j = i;
+            const uint32_t first = static_cast<uint32_t>(entries_.size());
+            for (; j < items.size() && items[j].pair == items[i].pair &&
+                   items[j].left == items[i].left;
+                 ++j) {
+                // Equal windows sort together, the earliest hit first.
+                if (j == i || key(items[j]) != key(items[j - 1]))
+                    entries_.push_back(items[j].entry);
+            }
+            uint32_t slot = GroupHash(items[i].pair, items[i].left) & info.groupMask;
+            while (groups_[info.groupBase + slot].used != 0)
+                slot = (slot + 1) & info.groupMask;
+            Group& g = groups_[info.groupBase + slot];
+            g.pair = items[i].pair;
+            g.used = 1u + items[i].left;
+            g.first = first;
+            g.count = static_cast<uint32_t>(entries_.size() - first);
+            i = j;
         }
     }
 }
@@ -272,8 +223,8 @@ size_t PhraseIndex::MemoryBytes() const {
     size_t owned = 0;
     for (const std::string& s : owned_)
         owned += s.capacity();
-    return slots_.size() * sizeof(Entry) + slotOf_.size() * sizeof(uint32_t) +
-           infos_.size() * sizeof(CodeInfo) + pairBits_.size() * sizeof(uint64_t) + owned;
+    return entries_.size() * sizeof(Entry) + groups_.size() * sizeof(Group) +
+           slotOf_.size() * sizeof(uint32_t) + infos_.size() * sizeof(CodeInfo) + owned;
 }
 
 } // namespace lumeqa

@@ -33,9 +33,12 @@ struct WindowHit {
 };
 
 // For every character with phrase lines, every counting hit of every window of 4, 6 or 8 bytes
-// that holds a double-byte character and no space or tab: answers the window searches of a
-// phrase match without scanning the candidate text. Each character has its own small hash
-// table, so the windows of one lookup stay close together in memory.
+// that holds the character and no space or tab: answers the window searches of a phrase match
+// without scanning the candidate text.
+//
+// A window always holds the looked-up character together with its left neighbour (a window
+// that starts left of it) or its right neighbour (one that starts at it). The hits are grouped
+// by that pair, so a lookup reads two small groups, whatever the number of windows it tries.
 class PhraseIndex {
   public:
     static constexpr size_t NotFound = WindowHit::NotFound;
@@ -54,59 +57,45 @@ class PhraseIndex {
         const CodeInfo& info = Info(code);
         return {std::string_view(info.body, info.bodyLength)};
     }
-    // The first counting hit of one window in the character's candidate text.
-    WindowHit Find(uint16_t code, std::string_view window) const;
-    // The windows around the character at `pos` in the order a phrase match tries them; the
-    // first one with a hit wins.
+    // The windows around the character at `pos` in the order a phrase match tries them
+    // (longer first; among equal lengths the one that starts furthest left); the first one
+    // with a hit wins.
     WindowHit FindAround(uint16_t code, std::string_view text, size_t pos) const;
 
-    size_t EntryCount() const { return count_; }
+    size_t EntryCount() const { return entries_.size(); }
     size_t MemoryBytes() const;
 
   private:
-    // One cache line per character with phrase lines; small pair filters live inside it.
-    static constexpr size_t InlineWords = 4;
-    struct alignas(64) CodeInfo {
+    struct CodeInfo {
         const char* body = nullptr;
         uint32_t bodyLength = 0;
-        uint32_t base = 0;     // first slot of this character's table
-        uint32_t mask = 0;     // table size - 1
-        uint32_t pairBase = 0; // first word of the pair filter in pairBits_ (a large filter)
-        uint32_t pairMask = 0; // filter size in bits - 1
-        uint32_t unused = 0;
-        uint64_t inlineBits[InlineWords] = {};
+        uint32_t groupBase = 0; // first slot of this character's group table
+        uint32_t groupMask = 0; // table size - 1
     };
-    const CodeInfo& Info(uint16_t code) const { return infos_[slotOf_[code] - 1]; }
-    const uint64_t* PairWords(const CodeInfo& info) const {
-        return info.pairMask < 64 * InlineWords ? info.inlineBits
-                                                : pairBits_.data() + info.pairBase;
-    }
+    // The hits whose window holds one pair: the character with its left neighbour (windows
+    // starting left of it) or with its right neighbour (windows starting at it).
+    struct Group {
+        uint32_t pair = 0;  // the four bytes, little-endian
+        uint32_t used = 0;  // 1 + side (0 right, 1 left); 0 for an empty slot
+        uint32_t count = 0; // entries in entries_[first, first + count)
+        uint32_t first = 0;
+    };
     struct Entry {
-        uint32_t offset;
-        uint32_t lineStart;
-        uint16_t tag; // 0: empty slot
-        uint8_t length;
-        uint8_t unused;
+        uint32_t offset;    // of the hit in the candidate text
+        uint32_t lineStart; // the byte after the line feed before it
+        uint8_t length;     // window length in bytes
+        uint8_t back;       // bytes from the window's start to the character
+        uint16_t unused;
     };
-    static uint64_t Hash(uint64_t bytes, size_t length);
-    bool SameBytes(const CodeInfo& info, const Entry& e, uint64_t bytes, size_t length) const;
-    WindowHit Probe(const CodeInfo& info, uint64_t bytes, size_t length) const;
-
-    // A filter over the four bytes around each occurrence of a character in its own candidate
-    // text: a window can only hit when the pair it shares with the looked-up character (the
-    // character and its left or right neighbour) occurs in the candidate text.
-    // Each character has its own filter, so that the filters of frequent characters stay in
-    // the cache.
-    static uint64_t PairHash(uint32_t fourBytes, bool left);
-    void AddPair(CodeInfo& info, uint32_t fourBytes, bool left);
-    bool MayHavePair(const CodeInfo& info, uint32_t fourBytes, bool left) const;
+    static uint32_t GroupHash(uint32_t pair, bool left);
+    const Group* FindGroup(const CodeInfo& info, uint32_t pair, bool left) const;
+    const CodeInfo& Info(uint16_t code) const { return infos_[slotOf_[code] - 1]; }
 
     std::vector<uint32_t> slotOf_; // 1 + place in infos_, 0 for a character without phrases
     std::vector<CodeInfo> infos_;
-    std::vector<uint64_t> pairBits_;
+    std::vector<Group> groups_;
+    std::vector<Entry> entries_;
     std::vector<std::string> owned_;
-    std::vector<Entry> slots_;
-    size_t count_ = 0;
 };
 
 inline uint16_t CharCode(std::string_view twoBytes) {
