@@ -72,12 +72,11 @@ uint32_t PhraseIndex::GroupHash(uint32_t pair, bool left) {
 
 const PhraseIndex::Group* PhraseIndex::FindGroup(const CodeInfo& info, uint32_t pair,
                                                  bool left) const {
-    const uint32_t used = 1u + left;
     for (uint32_t i = GroupHash(pair, left) & info.groupMask;; i = (i + 1) & info.groupMask) {
         const Group& g = groups_[info.groupBase + i];
-        if (g.used == 0)
+        if (g.countAndSide == 0)
             return nullptr;
-        if (g.pair == pair && g.used == used)
+        if (g.pair == pair && (g.countAndSide & 1u) == static_cast<uint32_t>(left))
             return &g;
     }
 }
@@ -172,8 +171,8 @@ void PhraseIndex::Build(const std::vector<std::pair<uint16_t, std::string_view>>
         for (size_t i = 0; i < items.size(); ++i)
             if (i == 0 || items[i].pair != items[i - 1].pair || items[i].left != items[i - 1].left)
                 ++groupCount;
-        size_t capacity = 4;
-        while (capacity < groupCount * 2)
+        size_t capacity = 2;
+        while (capacity * 3 < groupCount * 4)
             capacity <<= 1;
 
         slotOf_[code] = static_cast<uint32_t>(k + 1);
@@ -195,13 +194,13 @@ void PhraseIndex::Build(const std::vector<std::pair<uint16_t, std::string_view>>
                     entries_.push_back(items[j].entry);
             }
             uint32_t slot = GroupHash(items[i].pair, items[i].left) & info.groupMask;
-            while (groups_[info.groupBase + slot].used != 0)
+            while (groups_[info.groupBase + slot].countAndSide != 0)
                 slot = (slot + 1) & info.groupMask;
             Group& g = groups_[info.groupBase + slot];
             g.pair = items[i].pair;
-            g.used = 1u + items[i].left;
             g.first = first;
-            g.count = static_cast<uint32_t>(entries_.size() - first);
+            g.countAndSide = static_cast<uint32_t>(entries_.size() - first) << 1 |
+                             static_cast<uint32_t>(items[i].left);
             i = j;
         }
     }

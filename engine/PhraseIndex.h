@@ -75,10 +75,9 @@ class PhraseIndex {
     // The hits whose window holds one pair: the character with its left neighbour (windows
     // starting left of it) or with its right neighbour (windows starting at it).
     struct Group {
-        uint32_t pair = 0;  // the four bytes, little-endian
-        uint32_t used = 0;  // 1 + side (0 right, 1 left); 0 for an empty slot
-        uint32_t count = 0; // entries in entries_[first, first + count)
-        uint32_t first = 0;
+        uint32_t pair = 0;         // the four bytes, little-endian
+        uint32_t first = 0;        // entries_[first, first + count) belong to the group
+        uint32_t countAndSide = 0; // count << 1 | side (0 right, 1 left); 0 for an empty slot
     };
     struct Entry {
         uint32_t offset;    // of the hit in the candidate text
