@@ -96,7 +96,8 @@ WindowHit PhraseIndex::FindAround(uint16_t code, std::string_view text, size_t p
     for (const Group* g : groups) {
         if (!g)
             continue;
-        for (const Entry *e = entries_.data() + g->first, *end = e + g->count; e != end; ++e) {
+        const Entry* e = entries_.data() + g->first;
+        for (const Entry* end = e + (g->countAndSide >> 1); e != end; ++e) {
             const int rank = e->length * 16 + e->back;
             if (rank <= bestRank || e->back > pos || pos - e->back + e->length > text.size())
                 continue;
