@@ -52,11 +52,13 @@ std::vector<KanaSegment> KanaLineSplitter::Split(std::string_view line) {
         if (length > 1) {
             const std::string_view ch = line.substr(i, length);
             if (LayoutEmitter::IsWordBreakPunctuation(ch)) {
-                if (ReverseConvert(line.substr(start, i - start), 0, current)) {
+                // The punctuation closes the pending text and stands on its own, also when
+                // nothing is pending (after kana or other punctuation): it never becomes part
+                // of the run that follows, whose reading it would otherwise begin.
+                if (ReverseConvert(line.substr(start, i - start), 0, current))
                     Close(current, segments);
-                    segments.push_back({std::string(ch)});
-                    start = i + length;
-                }
+                segments.push_back({std::string(ch)});
+                start = i + length;
                 i += length;
             } else if (kana::IsKana(ch)) {
                 size_t e = i;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// Characters the kana pass treats specially (GB18030 bytes).
+// Characters with rules of their own in the kana pass (GB18030 bytes).
 namespace lumeqa::kana {
 
 inline constexpr std::string_view Wa = "\xA4\xCF";             // は

@@ -123,6 +123,20 @@ void Segmenter::SegmentRun(std::string_view run, bool chinese, std::string& out)
         const char* end = base + n;
         size_t take = 0;  // bytes consumed
         size_t split = 0; // a second word start inside them, from their start
+        if (!literal_) {
+            // The lookups below that may come, fetched together.
+            if (n >= 10)
+                lists_.Prefetch(5, std::string_view(end - 10, 10));
+            if (n >= 8) {
+                lists_.Prefetch(2, std::string_view(end - 8, 4));
+                lists_.Prefetch(3, std::string_view(end - 8, 6));
+                lists_.Prefetch(4, std::string_view(end - 8, 8));
+            }
+            if (n >= 6)
+                lists_.Prefetch(3, std::string_view(end - 6, 6));
+            if (n >= 4)
+                lists_.Prefetch(2, std::string_view(end - 4, 4));
+        }
         if (n >= 10 && Listed(5, end - 10)) {
             take = 10;
         } else if (n >= 8) {

@@ -10,10 +10,12 @@ size_t WordIndex::Slot(const WordKey& key) const {
     return shift_ >= 64 ? 0 : static_cast<size_t>(mixed >> shift_);
 }
 
-size_t WordIndex::FilterBit(const WordKey& key) const {
+uint64_t WordIndex::FilterMask(const WordKey& key, size_t& word) const {
     const uint64_t mixed =
         ((key.hi >> 29 | key.hi << 35) ^ uint64_t{key.lo}) * 0xD6E8FEB86659FD93ull;
-    return filterShift_ >= 64 ? 0 : static_cast<size_t>(mixed >> filterShift_);
+    // The top bits choose a 64-bit word of the filter, twelve bits below them two bits in it.
+    word = filterShift_ >= 64 ? 0 : static_cast<size_t>(mixed >> filterShift_);
+    return uint64_t{1} << ((mixed >> 20) & 63) | uint64_t{1} << ((mixed >> 26) & 63);
 }
 
 void WordIndex::Clear() {
@@ -31,23 +33,24 @@ void WordIndex::Build(const std::vector<WordKey>& keys) {
     if (keys.empty())
         return;
     int bits = 4;
-    while ((size_t{1} << bits) < 2 * keys.size())
+    while ((size_t{1} << bits) < keys.size() + keys.size() / 2)
         ++bits;
     const size_t size = size_t{1} << bits;
     mask_ = size - 1;
     shift_ = 64 - bits;
     hi_.assign(size, Empty);
-    int filterBits = 6;
-    while ((size_t{1} << filterBits) < 8 * keys.size())
-        ++filterBits;
-    filterShift_ = 64 - filterBits;
-    filter_.assign((size_t{1} << filterBits) / 64, 0);
+    int filterWords = 0; // 8 bits of filter per key
+    while ((size_t{64} << filterWords) < 8 * keys.size())
+        ++filterWords;
+    filterShift_ = 64 - filterWords;
+    filter_.assign(size_t{1} << filterWords, 0);
     const bool wide = std::any_of(keys.begin(), keys.end(), [](const WordKey& k) { return k.lo; });
     if (wide)
         lo_.assign(size, 0);
     for (const WordKey& key : keys) {
-        const size_t bit = FilterBit(key);
-        filter_[bit / 64] |= uint64_t{1} << (bit % 64);
+        size_t word;
+        const uint64_t mask = FilterMask(key, word);
+        filter_[word] |= mask;
         if (key.hi == Empty) {
             marked_.push_back(key);
             continue;
@@ -64,8 +67,9 @@ void WordIndex::Build(const std::vector<WordKey>& keys) {
 bool WordIndex::Contains(const WordKey& key) const {
     if (hi_.empty())
         return false;
-    const size_t bit = FilterBit(key);
-    if (!(filter_[bit / 64] & (uint64_t{1} << (bit % 64))))
+    size_t word;
+    const uint64_t mask = FilterMask(key, word);
+    if ((filter_[word] & mask) != mask)
         return false;
     if (key.hi == Empty)
         return std::find(marked_.begin(), marked_.end(), key) != marked_.end();
@@ -75,6 +79,15 @@ bool WordIndex::Contains(const WordKey& key) const {
         if (hi_[s] == key.hi && (lo_.empty() || lo_[s] == key.lo))
             return true;
     return false;
+}
+
+void WordIndex::Prefetch(const WordKey& key) const {
+    if (hi_.empty())
+        return;
+    size_t word;
+    FilterMask(key, word);
+    __builtin_prefetch(&filter_[word]);
+    __builtin_prefetch(&hi_[Slot(key)]);
 }
 
 size_t WordIndex::MemoryBytes() const {

@@ -2,16 +2,18 @@
 
 #include "Gb18030.h"
 
+#include <bit>
+#include <cstring>
+
 namespace lumeqa {
 
 WordKey WordKey::Of(std::string_view word) {
     unsigned char bytes[MaxBytes] = {};
     size_t size = word.size() < MaxBytes ? word.size() : MaxBytes;
+    std::memcpy(bytes, word.data(), size);
     bool plain = true; // only bytes with the high bit set: nothing to fold, no NUL
-    for (size_t i = 0; i < size; ++i) {
-        bytes[i] = static_cast<unsigned char>(word[i]);
-        plain = plain && gb::IsHigh(bytes[i]);
-    }
+    for (size_t i = 0; i < size; ++i)
+        plain &= gb::IsHigh(bytes[i]);
     if (!plain) {
         // A word ends at its first NUL, as a C string does.
         for (size_t i = 0; i < size; ++i) {
@@ -29,10 +31,18 @@ WordKey WordKey::Of(std::string_view word) {
                 bytes[i] = static_cast<unsigned char>(c + 32);
         }
     }
+    uint64_t hi;
+    uint16_t lo;
+    std::memcpy(&hi, bytes, sizeof hi);
+    std::memcpy(&lo, bytes + 8, sizeof lo);
     WordKey key;
-    for (size_t i = 0; i < 8; ++i)
-        key.hi = (key.hi << 8) | bytes[i];
-    key.lo = static_cast<uint16_t>((bytes[8] << 8) | bytes[9]);
+    if constexpr (std::endian::native == std::endian::little) {
+        key.hi = __builtin_bswap64(hi);
+        key.lo = __builtin_bswap16(lo);
+    } else {
+        key.hi = hi;
+        key.lo = lo;
+    }
     return key;
 }
 

@@ -76,6 +76,12 @@ bool WordList::Contains(std::string_view word) const {
     return index_.Contains(WordKey::Of(word.substr(0, wordSize)));
 }
 
+void WordList::Prefetch(std::string_view word) const {
+    const size_t wordSize = 2 * static_cast<size_t>(characters_);
+    if (count_ != 0 && word.size() >= wordSize)
+        index_.Prefetch(WordKey::Of(word.substr(0, wordSize)));
+}
+
 bool WordList::ContainsLiteral(std::string_view word) const {
     const size_t wordSize = 2 * static_cast<size_t>(characters_);
     if (count_ == 0 || word.size() < wordSize)

@@ -27,6 +27,7 @@ class WordList {
 
     // Whether the first 2n bytes of `word` are a listed word.
     bool Contains(std::string_view word) const;
+    void Prefetch(std::string_view word) const;
     // The same answer by binary search in the sorted records.
     bool ContainsLiteral(std::string_view word) const;
 

@@ -27,6 +27,7 @@ class WordLists {
     bool Contains(int n, std::string_view word) const {
         return lists_[n - Shortest].Contains(word);
     }
+    void Prefetch(int n, std::string_view word) const { lists_[n - Shortest].Prefetch(word); }
     bool ContainsLiteral(int n, std::string_view word) const {
         return lists_[n - Shortest].ContainsLiteral(word);
     }
