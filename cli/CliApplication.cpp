@@ -84,6 +84,8 @@ int CliApplication::Run(const std::vector<std::string>& args) {
     ConvertCommand command(settings, &messages, &folding);
     if (!dataFolder.empty())
         command.LoadData(dataFolder);
+    if (std::string problem = command.Prepare(); !problem.empty())
+        return Fail(problem);
     std::string result = command.Convert(std::move(text));
     if ((command.Options() & OptTraditional) && !folding.LastError().empty())
         Warn("traditional characters are kept: " + folding.LastError());

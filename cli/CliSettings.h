@@ -15,6 +15,13 @@ enum class InputEncoding {
 
 enum class CliAction { Convert, Help, Version };
 
+// Which pass converts.
+enum class CliPass {
+    Standard, // pinyin, zhuyin or Wubi codes
+    Orvena,   // Orvena readings (the standard pass still gives Wubi codes)
+    Kana,     // Japanese readings in kana
+};
+
 // Everything the command line asks for.
 struct CliSettings {
     CliAction Action = CliAction::Convert;
@@ -27,6 +34,10 @@ struct CliSettings {
     // Separators of the side-by-side layouts, UTF-8.
     std::string MarkLeft = "(";
     std::string MarkRight = ")";
+    CliPass Pass = CliPass::Standard;
+    // Text before and after each sentence of the kana pass's side-by-side layouts, UTF-8.
+    std::string MarkFront;
+    std::string MarkEnd;
     bool ThirdTone = false;
     bool YiQiBaBu = true;
     std::string DataFolder; // empty: found by DataFolderLocator

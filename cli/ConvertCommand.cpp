@@ -1,12 +1,13 @@
 #include "ConvertCommand.h"
 
+#include "MecabReverseConversion.h"
 #include "TextCodec.h"
 
 namespace lumeqa::cli {
 
 ConvertCommand::ConvertCommand(const CliSettings& settings, MessageService* messages,
                                TraditionalFolding* folding)
-    : options_(settings.OptionsWord()) {
+    : options_(settings.OptionsWord()), pass_(settings.Pass) {
     load_.ThirdToneSandhi = settings.ThirdTone;
     load_.YiQiBaBu = settings.YiQiBaBu;
     engine_.SetMessageService(messages);
@@ -16,6 +17,20 @@ ConvertCommand::ConvertCommand(const CliSettings& settings, MessageService* mess
     engine_.WubiOutput = settings.WubiOutput;
     engine_.MarkLeft = platform::Utf8ToGb18030(settings.MarkLeft);
     engine_.MarkRight = platform::Utf8ToGb18030(settings.MarkRight);
+    engine_.MarkFront = platform::Utf8ToGb18030(settings.MarkFront);
+    engine_.MarkEnd = platform::Utf8ToGb18030(settings.MarkEnd);
+    engine_.OrvenaOn = pass_ == CliPass::Orvena;
+}
+
+std::string ConvertCommand::Prepare() {
+    if (pass_ != CliPass::Kana)
+        return {};
+    reverse_ = platform::MecabReverseConversion::Open();
+    if (!reverse_)
+        return "kana needs MeCab with its IPADIC dictionary (Debian: libmecab2, "
+               "mecab-ipadic-utf8)";
+    engine_.SetReverseConversion(reverse_.get());
+    return {};
 }
 
 void ConvertCommand::LoadData(const std::string& dataFolder) {
@@ -23,8 +38,18 @@ void ConvertCommand::LoadData(const std::string& dataFolder) {
 }
 
 std::string ConvertCommand::Convert(std::string text) {
+    if (options_ & OptSegment) {
+        std::string segmented;
+        if (engine_.SegmentText(text, segmented))
+            text.swap(segmented);
+    }
     std::string result;
-    engine_.ConvertText(text, options_, result);
+    if (pass_ == CliPass::Kana)
+        engine_.ConvertTextKana(text, options_, result);
+    else if (pass_ == CliPass::Orvena && engine_.WubiOutput == 0)
+        engine_.ConvertTextOrvena(text, options_, result);
+    else
+        engine_.ConvertText(text, options_, result);
     return result;
 }
 

@@ -3,10 +3,12 @@
 #include "CliSettings.h"
 #include "Engine.h"
 
+#include <memory>
 #include <string>
 
 namespace lumeqa {
 class MessageService;
+class ReverseConversion;
 class TraditionalFolding;
 } // namespace lumeqa
 
@@ -22,7 +24,12 @@ class ConvertCommand {
     // Loads the data files of a folder.
     void LoadData(const std::string& dataFolder);
 
-    // Converts a GB18030 text; the result is GB18030.
+    // Opens what the chosen pass needs from the system (MeCab for kana). Returns an error
+    // message, empty when the pass can run.
+    std::string Prepare();
+
+    // Converts a GB18030 text; the result is GB18030. With OptSegment the text is segmented
+    // first (when the word lists can be read).
     std::string Convert(std::string text);
 
     uint32_t Options() const { return options_; }
@@ -31,6 +38,8 @@ class ConvertCommand {
     LoadSettings load_;
     Engine engine_;
     uint32_t options_;
+    CliPass pass_;
+    std::unique_ptr<ReverseConversion> reverse_;
 };
 
 } // namespace lumeqa::cli

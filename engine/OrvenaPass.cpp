@@ -149,7 +149,9 @@ void OrvenaPass::EmitWithReading(std::string_view character, std::string& readin
             ApplyReplaceList(engine_.ReplaceList, reading);
     }
     const bool twoLine = IsTwoLineLayout(options_);
-    if ((options_ & OptAddSpaces) && previousAscii_ && !result.empty() && result.back() != '\n') {
+    // A syllable after ASCII text is set apart by a space, unless the text ended with one.
+    if ((options_ & OptAddSpaces) && previousAscii_ && !result.empty() && result.back() != '\n' &&
+        result.back() != ' ') {
         result.push_back(' ');
         if (twoLine)
             secondLine_.push_back(' ');

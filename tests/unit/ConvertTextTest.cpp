@@ -161,6 +161,8 @@ TEST_P(Convert, AddSpaces) {
         {"none at the start of a line", "a\n中", OptAddSpaces, "a\nzhong "},
         {"none at the start of the text", "中", OptAddSpaces, "zhong "},
         {"comma after ASCII keeps its space", "a ,中", OptAddSpaces, "a , zhong "},
+        {"not doubled after a space", "a 中", OptAddSpaces, "a zhong "},
+        {"one space between segmented words", "中国 国", OptAddSpaces | OptSegment, "zhongguo guo"},
     });
 }
 

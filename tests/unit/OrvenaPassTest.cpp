@@ -108,8 +108,9 @@ TEST_F(OrvenaPass, KeepsTheSyllablesOfSegmentedWordsTogether) {
     EXPECT_EQ(Convert("中国 人，好", OptSegment | LayoutHanziLeft),
               "中国(zung1gwok3) 人(jan4)，好(，hou2)");
     EXPECT_EQ(Convert("中国 人", OptSegment), "zung1gwok3 jan4");
-    // No space after each syllable; the one before a syllable that follows ASCII stays.
-    EXPECT_EQ(Convert("中国 人", OptSegment | OptAddSpaces), "zung1gwok3  jan4");
+    // No space after each syllable; the space between the words is not doubled.
+    EXPECT_EQ(Convert("中国 人", OptSegment | OptAddSpaces), "zung1gwok3 jan4");
+    EXPECT_EQ(Convert("中国 a人", OptSegment | OptAddSpaces), "zung1gwok3 a jan4");
 }
 
 TEST_F(OrvenaPass, ReportsPolyphonicCharacters) {
