@@ -17,6 +17,12 @@ mkdir -p "$dat"
 printf '中zhong1\n国guo2\n体ti3\n你ni3\n好hao3\n一yi1\n个ge4\n' | "$scramble" "$dat/e3.dat"
 printf '中 khk,khkk\r\n国 lgyi,lgy\r\n' | "$scramble" "$dat/e9.dat"
 printf '你好\n' | iconv -f UTF-8 -t GB18030 >"$dat/shangshengbiandiao.txt"
+printf '中zung1\n国gwok3\n' | "$scramble" "$dat/e8.dat"
+printf '中国\r\n你好\r\n' | iconv -f UTF-8 -t GB18030 >"$dat/分词2.txt"
+: >"$dat/分词3.txt"
+: >"$dat/分词4.txt"
+: >"$dat/分词5.txt"
+printf 'か ka\r\nん n\r\nじ ji\r\n' | "$scramble" "$dat/e1.dat"
 
 # A folder whose reading table has the wrong trailer.
 mkdir -p "$work/damaged/dat"
@@ -86,6 +92,12 @@ check 'empty separators' 0 'zhong中guo国' '中国' "${D[@]}" --layout pinyin-l
 check 'layout replaces the layout bits of the raw word' 0 'zhongguo' '中国' "${D[@]}" \
     --options 0x800 --layout pinyin
 check 'default separators' 0 '中(zhong)国(guo)' '中国' "${D[@]}" --options 0x800
+check 'segmented words' 0 'zhongguo nihao' '中国你好' "${D[@]}" --segment
+check 'segmented words with spaces' 0 'zhongguo nihao' '中国你好' "${D[@]}" --segment --add-spaces
+check 'orvena' 0 'zung1gwok3' '中国' "${D[@]}" --orvena
+check 'orvena gives way to wubi' 0 'khklgyi' '中国' "${D[@]}" --orvena --wubi 86
+check 'kana, one line each' 0 $'かんじ\r\n' '漢字' "${D[@]}" --kana
+check 'romaji beside the text' 0 $'漢字(kan ji)\r\n' '漢字' "${D[@]}" --romaji --layout hanzi-left
 check 'wubi 86' 0 'khklgyi' '中国' "${D[@]}" --wubi 86
 check 'wubi 98' 0 'khkklgy' '中国' "${D[@]}" --wubi=98
 check 'traditional folded through OpenCC' 0 'guoti' '國體' "${D[@]}" --traditional
