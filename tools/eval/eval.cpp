@@ -69,12 +69,27 @@ std::string NormalizeGold(std::string gold) {
     return out;
 }
 
-// Word segmentation of the text before the pass. The engine's segmenter is the place to plug
-// in here; until it is there, segmentation is reported as unavailable.
-bool Segment(Engine& engine, std::string& text) {
-    (void)engine;
-    (void)text;
-    return false;
+// Word segmentation of the text before the pass, as the program does it. Segmentation only
+// inserts ASCII spaces, so the byte at `target` is followed into the segmented text. False
+// when the word lists cannot be read.
+bool Segment(Engine& engine, std::string& text, size_t& target) {
+    std::string out;
+    if (!engine.SegmentText(text, out))
+        return false;
+    size_t i = 0, o = 0;
+    while (i < target && o < out.size()) {
+        if (out[o] == text[i]) {
+            ++i;
+            ++o;
+        } else {
+            ++o; // an inserted space
+        }
+    }
+    while (o < out.size() && out[o] == ' ' && text[target] != ' ')
+        ++o;
+    target = o;
+    text.swap(out);
+    return true;
 }
 
 // Walks the input and the converted output together and returns the reading of the
@@ -184,12 +199,10 @@ int main(int argc, char** argv) {
         std::string text = prefix + marked + Utf8ToGb18030(s.substr(b + Mark.size()));
         size_t target = prefix.size();
         if (segment) {
-            if (!Segment(engine, text)) {
-                std::fprintf(stderr, "lumeqa-eval: word segmentation is not available\n");
+            if (!Segment(engine, text, target)) {
+                std::fprintf(stderr, "lumeqa-eval: the word lists cannot be read\n");
                 return 1;
             }
-            // segmentation only inserts ASCII spaces: find the marked character again
-            // (hook: map `target` through the inserted spaces here)
         }
         std::string input = text, output;
         engine.ConvertText(input, options, output);
