@@ -1,0 +1,109 @@
+// Speed of the conversion with the shipped data: loading all of dat/ of the source tree (with
+// and without building the lookup indexes), and converting about 1 MB of text made of the
+// words of the shipped word lists, with the options users convert with most.
+
+#include "Engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace lumeqa;
+
+namespace {
+
+const std::string DataFolder = std::string(LUMEQA_SOURCE_DIR) + "/dat";
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Words of two to four characters from the word lists, joined into clauses with full-width
+// punctuation and line breaks; deterministic.
+const std::string& Text() {
+    static const std::string text = [] {
+        std::vector<std::string> words;
+        for (int n = 2; n <= 4; ++n) {
+            // The file names are UTF-8: 分词2.txt to 分词4.txt.
+            const std::string list =
+                ReadFile(DataFolder + "/\xE5\x88\x86\xE8\xAF\x8D" + std::to_string(n) + ".txt");
+            const size_t record = 2 * static_cast<size_t>(n) + 2;
+            for (size_t p = 0; p + record <= list.size(); p += record)
+                words.push_back(list.substr(p, 2 * static_cast<size_t>(n)));
+        }
+        std::string out;
+        if (words.empty())
+            return out;
+        std::mt19937 rng(7);
+        while (out.size() < (1u << 20)) {
+            out += words[rng() % words.size()];
+            unsigned r = rng() % 16;
+            if (r == 0)
+                out += "\xA3\xAC"; // ，
+            else if (r == 1)
+                out += "\xA1\xA3\r\n"; // 。
+        }
+        return out;
+    }();
+    return text;
+}
+
+size_t CountCharacters(const std::string& s) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); ++n)
+        i += static_cast<unsigned char>(s[i]) >= 0x80 ? 2 : 1;
+    return n;
+}
+
+void BM_LoadShippedData(benchmark::State& state) {
+    const bool index = state.range(0) != 0;
+    for (auto _ : state) {
+        Engine engine;
+        engine.LoadDictionariesFrom(DataFolder, {});
+        if (index) {
+            std::string text = "\xD6\xD0", result; // 中
+            engine.ConvertText(text, 0, result);
+        }
+        benchmark::DoNotOptimize(engine.Stores().ReadingTable.data());
+    }
+}
+BENCHMARK(BM_LoadShippedData)->ArgName("index")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ConvertShippedData(benchmark::State& state) {
+    const uint32_t options = static_cast<uint32_t>(state.range(0));
+    Engine engine;
+    engine.LoadDictionariesFrom(DataFolder, {});
+    const std::string& text = Text();
+    if (text.empty()) {
+        state.SkipWithError("no word lists in dat/");
+        return;
+    }
+    std::string copy, result;
+    for (auto _ : state) {
+        state.PauseTiming();
+        copy = text;
+        state.ResumeTiming();
+        engine.ConvertText(copy, options, result);
+        benchmark::DoNotOptimize(result.data());
+    }
+    const double characters = static_cast<double>(CountCharacters(text));
+    state.counters["chars"] =
+        benchmark::Counter(characters, benchmark::Counter::kIsIterationInvariantRate);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ConvertShippedData)
+    ->ArgName("options")
+    ->Arg(OptToneMarks | OptAddSpaces)
+    ->Arg(0x1E2)
+    ->Arg(OptToneMarks | OptAddSpaces | LayoutPinyinAbove)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
