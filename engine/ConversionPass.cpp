@@ -2,19 +2,13 @@
 
 #include "Engine.h"
 #include "Gb18030.h"
+#include "LayoutEmitter.h"
 #include "Options.h"
 #include "ReadingLookup.h"
 #include "Services.h"
 #include "SyllableRenderer.h"
 
 namespace lumeqa {
-
-void RemoveLastCharacter(std::string& s) {
-    size_t last = 0;
-    for (size_t p = 0; p < s.size(); p += gb::CharLength(s, p))
-        last = p;
-    s.resize(last);
-}
 
 bool Engine::ConvertText(std::string& text, uint32_t options, std::string& result) {
     ConversionPass(*this, options).Run(text, result);
@@ -67,18 +61,8 @@ void ConversionPass::Run(std::string& text, std::string& result) {
 void ConversionPass::AsciiByte(unsigned char c, std::string& result) {
     const bool twoLine = IsTwoLineLayout(options_);
     if (!previousAscii_ && (options_ & OptAddSpaces) &&
-        (c == ',' || c == '.' || c == '!' || c == '&')) {
-        if (!result.empty() && result.back() == ' ') {
-            result.pop_back();
-            if (twoLine) {
-                // The space was added to both lines; anything else is found by walking the line.
-                if (!secondLine_.empty() && secondLine_.back() == ' ')
-                    secondLine_.pop_back();
-                else
-                    RemoveLastCharacter(secondLine_);
-            }
-        }
-    }
+        (c == ',' || c == '.' || c == '!' || c == '&'))
+        LayoutEmitter::DropSpaceBeforePunctuation(options_, result, secondLine_);
     previousAscii_ = true;
     if (options_ & OptSegment)
         engine_.FlushWord(options_, result, secondLine_);
@@ -88,45 +72,13 @@ void ConversionPass::AsciiByte(unsigned char c, std::string& result) {
             secondLine_.push_back(static_cast<char>(c));
     }
     if (c == '\n' && twoLine)
-        EndOfLine(result);
-}
-
-void ConversionPass::EndOfLine(std::string& result) {
-    if (options_ & LayoutPinyinAbove) {
-        result.append(secondLine_);
-    } else {
-        result.pop_back(); // the line feed just appended
-        if (!result.empty() && result.back() == '\r')
-            result.pop_back();
-        size_t lf = result.rfind('\n');
-        size_t lineStart = lf == std::string::npos ? 0 : lf + 1;
-        result.insert(lineStart, secondLine_);
-        result.append("\r\n");
-    }
-    secondLine_.clear();
+        LayoutEmitter::EndTwoLineRow(options_, result, secondLine_);
 }
 
 void ConversionPass::EndOfPass(std::string& result) {
     if (options_ & OptSegment)
         engine_.FlushWord(options_, result, secondLine_);
-    if (!secondLine_.empty()) {
-        if (options_ & LayoutPinyinAbove) {
-            if (result.empty() || result.back() != '\n')
-                result.append("\r\n");
-            result.append(secondLine_);
-        } else if (options_ & LayoutHanziAbove) {
-            if (!result.empty() && result.back() == '\n') {
-                result.pop_back();
-                if (!result.empty() && result.back() == '\r')
-                    result.pop_back();
-            }
-            secondLine_.append("\r\n");
-            size_t lf = result.rfind('\n');
-            size_t lineStart = lf == std::string::npos ? 0 : lf + 1;
-            result.insert(lineStart, secondLine_);
-        }
-    }
-    secondLine_.clear();
+    LayoutEmitter::EndTwoLineText(options_, result, secondLine_);
 }
 
 std::string_view ConversionPass::FinishedDictionaryReading(std::string& reading,

@@ -29,7 +29,6 @@ class ConversionPass {
     void FinishForms(std::string& reading);
     // Places the character with its finished reading, with the spaces around it.
     void Emit(std::string_view character, std::string_view reading, std::string& result);
-    void EndOfLine(std::string& result);
     void EndOfPass(std::string& result);
 
     Engine& engine_;
@@ -39,8 +38,5 @@ class ConversionPass {
     std::string phraseReading_, nextReading_;
     bool previousAscii_ = false;
 };
-
-// Removes the last character of a text (one, two or four bytes).
-void RemoveLastCharacter(std::string& s);
 
 } // namespace lumeqa

@@ -6,6 +6,13 @@
 
 namespace lumeqa {
 
+void RemoveLastCharacter(std::string& s) {
+    size_t last = 0;
+    for (size_t p = 0; p < s.size(); p += gb::CharLength(s, p))
+        last = p;
+    s.resize(last);
+}
+
 bool LayoutEmitter::IsWordBreakPunctuation(std::string_view character) {
     // 、。！；，：？＂“”＃＄％＆＇（）＊＋－．／：；＜＝＞？＠［＼］＾＿｀｛｜｝～
     static constexpr std::string_view Punctuation =
@@ -19,6 +26,56 @@ bool LayoutEmitter::IsWordBreakPunctuation(std::string_view character) {
         if (Punctuation.substr(i, 2) == character)
             return true;
     return false;
+}
+
+void LayoutEmitter::EndTwoLineRow(uint32_t options, std::string& result, std::string& secondLine) {
+    if (options & LayoutPinyinAbove) {
+        result.append(secondLine);
+    } else {
+        result.pop_back(); // the line feed just appended
+        if (!result.empty() && result.back() == '\r')
+            result.pop_back();
+        const size_t lf = result.rfind('\n');
+        const size_t lineStart = lf == std::string::npos ? 0 : lf + 1;
+        result.insert(lineStart, secondLine);
+        result.append("\r\n");
+    }
+    secondLine.clear();
+}
+
+void LayoutEmitter::EndTwoLineText(uint32_t options, std::string& result, std::string& secondLine) {
+    if (!secondLine.empty()) {
+        if (options & LayoutPinyinAbove) {
+            if (result.empty() || result.back() != '\n')
+                result.append("\r\n");
+            result.append(secondLine);
+        } else if (options & LayoutHanziAbove) {
+            if (!result.empty() && result.back() == '\n') {
+                result.pop_back();
+                if (!result.empty() && result.back() == '\r')
+                    result.pop_back();
+            }
+            secondLine.append("\r\n");
+            const size_t lf = result.rfind('\n');
+            const size_t lineStart = lf == std::string::npos ? 0 : lf + 1;
+            result.insert(lineStart, secondLine);
+        }
+    }
+    secondLine.clear();
+}
+
+void LayoutEmitter::DropSpaceBeforePunctuation(uint32_t options, std::string& result,
+                                               std::string& secondLine) {
+    if (result.empty() || result.back() != ' ')
+        return;
+    result.pop_back();
+    if (IsTwoLineLayout(options)) {
+        // The space was added to both lines; anything else is found by walking the line.
+        if (!secondLine.empty() && secondLine.back() == ' ')
+            secondLine.pop_back();
+        else
+            RemoveLastCharacter(secondLine);
+    }
 }
 
 void LayoutEmitter::EmitPair(uint32_t options, std::string_view hanzi, std::string_view reading,

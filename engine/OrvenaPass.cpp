@@ -3,6 +3,7 @@
 #include "ConversionPass.h"
 #include "Engine.h"
 #include "Gb18030.h"
+#include "LayoutEmitter.h"
 #include "Options.h"
 #include "ReplaceList.h"
 #include "Services.h"
@@ -61,13 +62,8 @@ void OrvenaPass::Run(std::string& text, std::string& result) {
 void OrvenaPass::AsciiByte(unsigned char c, std::string& result) {
     const bool twoLine = IsTwoLineLayout(options_);
     if (!previousAscii_ && (options_ & OptAddSpaces) &&
-        (c == ',' || c == '.' || c == '!' || c == '&')) {
-        if (!result.empty() && result.back() == ' ') {
-            result.pop_back();
-            if (twoLine)
-                RemoveLastCharacter(secondLine_);
-        }
-    }
+        (c == ',' || c == '.' || c == '!' || c == '&'))
+        LayoutEmitter::DropSpaceBeforePunctuation(options_, result, secondLine_);
     previousAscii_ = true;
     if (options_ & OptSegment)
         engine_.FlushWord(options_, result, secondLine_);
@@ -88,45 +84,13 @@ void OrvenaPass::AsciiByte(unsigned char c, std::string& result) {
             secondLine_.push_back(static_cast<char>(c));
     }
     if (c == '\n' && twoLine)
-        EndOfLine(result);
-}
-
-void OrvenaPass::EndOfLine(std::string& result) {
-    if (options_ & LayoutPinyinAbove) {
-        result.append(secondLine_);
-    } else {
-        result.pop_back(); // the line feed just appended
-        if (!result.empty() && result.back() == '\r')
-            result.pop_back();
-        const size_t lf = result.rfind('\n');
-        const size_t lineStart = lf == std::string::npos ? 0 : lf + 1;
-        result.insert(lineStart, secondLine_);
-        result.append("\r\n");
-    }
-    secondLine_.clear();
+        LayoutEmitter::EndTwoLineRow(options_, result, secondLine_);
 }
 
 void OrvenaPass::EndOfPass(std::string& result) {
     if (options_ & OptSegment)
         engine_.FlushWord(options_, result, secondLine_);
-    if (!secondLine_.empty()) {
-        if (options_ & LayoutPinyinAbove) {
-            if (result.empty() || result.back() != '\n')
-                result.append("\r\n");
-            result.append(secondLine_);
-        } else if (options_ & LayoutHanziAbove) {
-            if (!result.empty() && result.back() == '\n') {
-                result.pop_back();
-                if (!result.empty() && result.back() == '\r')
-                    result.pop_back();
-            }
-            secondLine_.append("\r\n");
-            const size_t lf = result.rfind('\n');
-            const size_t lineStart = lf == std::string::npos ? 0 : lf + 1;
-            result.insert(lineStart, secondLine_);
-        }
-    }
-    secondLine_.clear();
+    LayoutEmitter::EndTwoLineText(options_, result, secondLine_);
 }
 
 void OrvenaPass::FinishTableReading(std::string& reading) const {

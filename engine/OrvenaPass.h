@@ -25,7 +25,6 @@ class OrvenaPass {
     // Case, initials and replacements, then the character is emitted.
     void EmitWithReading(std::string_view character, std::string& reading, std::string& result,
                          bool finishForms);
-    void EndOfLine(std::string& result);
     void EndOfPass(std::string& result);
 
     Engine& engine_;
