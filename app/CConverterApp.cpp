@@ -1,0 +1,41 @@
+#include "CConverterApp.h"
+
+#include "CMainWindow.h"
+#include "LoadSettings.h"
+#include "MecabReverseConversion.h"
+#include "SystemFacts.h"
+
+namespace lumeqa::app {
+
+CConverterApp::CConverterApp() = default;
+CConverterApp::~CConverterApp() = default;
+
+bool CConverterApp::InitInstance() {
+    workingDirectory_ = platform::SystemFacts::CurrentDirectory();
+    settingsFile_.SetPath(CSettingsFile::PathIn(workingDirectory_));
+
+    engine_.SetMessageService(&ui_.EngineMessages());
+    engine_.SetTraditionalFolding(&folding_);
+    japanese_ = platform::MecabReverseConversion::Open();
+
+    MainWindowContext context;
+    context.engine = &engine_;
+    context.settings = &settings_;
+    context.settingsFile = &settingsFile_;
+    context.state = &state_;
+    context.dialogColors = &dialogColors_;
+    context.services = ui_.Services();
+    context.workingDirectory = workingDirectory_;
+    context.big5Locale = platform::SystemFacts::LocaleIsBig5();
+    if (japanese_)
+        context.inputServices.push_back(japanese_.get());
+
+    {
+        CMainWindow window(std::move(context));
+        LoadSettings(settingsFile_, settings_, dialogColors_);
+        window.DoModal();
+    }
+    return false;
+}
+
+} // namespace lumeqa::app

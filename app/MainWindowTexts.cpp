@@ -1,0 +1,33 @@
+#include "MainWindowTexts.h"
+
+#include "TextCodec.h"
+
+namespace lumeqa::app::texts {
+
+std::string SampleText() {
+    return platform::Utf8ToGb18030(
+        "这是一个示例! \r\nPravindov4.7\r\n可以通过右键菜单改变文字大小\r\n"
+        "或者将结果导出为MS Word/WPS/HTML格式");
+}
+
+QString EditedReadingsQuestion() {
+    return QString::fromUtf8("你已编辑过同音字了, 如果选择\"是\"将会删除文本框里内容\n, 是否继续?");
+}
+
+QString SegmentUndoQuestion() {
+    return QString::fromUtf8("是否恢复上一分词前的内容?");
+}
+
+QString NotAnInteger() {
+    return QString::fromUtf8("请键入一个整数。");
+}
+
+QString IntegerOutOfRange(int minimum, int maximum) {
+    return QString::fromUtf8("“请填入一个在%1和%2之间的整数。”").arg(minimum).arg(maximum);
+}
+
+QString WubiCaption(int wubiVersion) {
+    return QString::fromUtf8(wubiVersion == 1 ? "输出五笔编码86" : "输出五笔编码98");
+}
+
+} // namespace lumeqa::app::texts

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace lumeqa::app {
+
+// The program-wide state beside the settings and the engine's switches, kept for the whole run.
+struct ProgramState {
+    // The options word of the last conversion; saved as "Type" at shutdown, read by the exports,
+    // the polyphone popup and the hotkey replacement.
+    std::uint32_t LastOptions = 0;
+    // Set when the user has applied a reading in the result box by hand.
+    bool ReadingsEdited = false;
+    // The input text as it was before the last word segmentation.
+    std::string SegmentUndoText;
+    // The system family offers traditional folding and screen capture (always so here).
+    bool NtPlatform = true;
+    // The system runs a traditional-Chinese (Big5) locale.
+    bool Big5System = false;
+};
+
+} // namespace lumeqa::app
