@@ -91,8 +91,12 @@ std::string Gb18030ToUtf8(std::string_view gb) {
 }
 
 std::string ExternalToGb18030(std::string_view bytes) {
-    if (IsValidUtf8(bytes))
+    if (IsValidUtf8(bytes)) {
+        // A byte-order mark says how the file is written; it is not part of the text.
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+            bytes.remove_prefix(3);
         return Utf8ToGb18030(bytes);
+    }
     return std::string(bytes);
 }
 

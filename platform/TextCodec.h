@@ -15,8 +15,8 @@ std::string Utf8ToGb18030(std::string_view utf8);
 // GB18030 to UTF-8. Bytes that do not form a GB18030 character become U+FFFD.
 std::string Gb18030ToUtf8(std::string_view gb);
 
-// Text from outside whose encoding is not known: UTF-8 when it is valid UTF-8, else GB18030.
-// The result is GB18030.
+// Text from outside whose encoding is not known: UTF-8 when it is valid UTF-8 (a leading
+// byte-order mark is dropped), else GB18030. The result is GB18030.
 std::string ExternalToGb18030(std::string_view bytes);
 
 } // namespace lumeqa::platform
