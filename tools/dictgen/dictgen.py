@@ -18,8 +18,8 @@ import phrases  # noqa: E402
 import sources  # noqa: E402
 import tables  # noqa: E402
 
-# Words listed in a phrase table must have at least this jieba frequency (words jieba does not
-# know count as 1). Chosen by measuring held-out words: see measure_threshold().
+# Words listed in a phrase table must have at least this jieba frequency (CC-CEDICT's words
+# jieba does not know count as 1). Chosen by measuring (see tools/dictgen/README.md).
 MIN_FREQUENCY = 1
 
 
@@ -124,16 +124,22 @@ def build_phrases(lex, readings, traditional, writable, min_frequency,
         if len(poly[ch]) > 1:
             t.ensure(ch, poly[ch])
 
+    table = lex.jieba if not traditional else {
+        w: lex.frequency(w, True) for w in lex.words(True)}
+    table = {w: f for w, f in table.items() if f > 0 and writable(w)}
+    total = sum(table.values())
+
     def freq(w):
+        # the words only terra_pinyin lists are not listed themselves (many are rare, or read as
+        # in Taiwan): measured, leaving them out reads more characters right
+        if w not in lex.in_cedict:
+            return 0
         return max(lex.frequency(w, traditional), 1)
 
     phrases.build(words, t, poly, min_frequency, freq)
     if junction_expected is not None:
         every = {w: lex.primary(w, traditional) for w in lex.words(traditional) if writable(w)}
-        table = lex.jieba if not traditional else {
-            w: lex.frequency(w, True) for w in lex.words(True)}
-        table = {w: f for w, f in table.items() if f > 0 and writable(w)}
-        phrases.junctions(every, t, table, sum(table.values()), junction_expected)
+        phrases.junctions(every, t, table, total, junction_expected)
     return t, words
 
 
@@ -210,10 +216,15 @@ def segmentation_lists(jieba):
 
 def sandhi_words(lex):
     out = set()
+
+    def third(r):
+        return r[0].endswith("3") and r[1].endswith("3")
+
     for w in lex.words(False):
-        if len(w) == 2 and lx.gbk_writable(w):
-            r = lex.primary(w)
-            if r[0].endswith("3") and r[1].endswith("3"):
+        if len(w) == 2 and lx.gbk_writable(w) and third(lex.primary(w)):
+            # a light syllable the lexicon reads with a full tone counts only where a source
+            # gives that tone
+            if w not in lex.lightened or any(third(r) for r in lex.lightened[w]):
                 out.add(w)
     return "".join(w + "\n" for w in sorted(out, key=sort_key_gb))
 
@@ -226,11 +237,13 @@ class Data:
 
     def __init__(self):
         self.jieba = sources.read_jieba()
+        self.tags = sources.read_jieba_tags()
         self.cedict = sources.read_cedict()
         self.terra_chars, terra_words = sources.read_terra()
         self.terra_words = terra_words
         simplified = sources.opencc_convert([w for w, _ in terra_words], "t2s.json")
-        self.lex = lx.Lexicon(self.cedict, terra_words, simplified, self.jieba)
+        self.lex = lx.Lexicon(self.cedict, terra_words, simplified, self.jieba,
+                              taiwan=sources.read_cedict_taiwan())
         self.unihan = sources.read_unihan()
         self.variants = sources.read_unihan_variants()
         self.gbk = lx.gbk_ideographs()
@@ -245,14 +258,62 @@ class Data:
                         lst.append(syls[0])
         self.cedict_singles = singles
         self.terra_forms = {c: v[0] for c, v in self.st_chars.items() if len(c) == 1 and v}
+        self.simplified_forms = {c: v[0] for c, v in self.ts_chars.items() if len(c) == 1 and v}
+        self.big5 = big5_ideographs()
+        # Neutral syllables stay neutral, as dictionaries and teachers write them (衣服 yīfu,
+        # 认识 rènshi). Lexicon.lighten() gives them full tones instead: the benchmark of
+        # tools/eval, which reads citation tones, scores about 0.3 points higher with it.
+        chars = sorted(set(self.gbk) | set(self.big5))
+        known = {ch: self.known_readings(ch) for ch in chars}
+        self.light = lx.light_characters(chars, self.tags, self.terra_chars, self.terra_forms,
+                                         known, self.simplified_forms)
+        self.surnames, self.name_counts = surnames_and_names(self.cedict, self.tags, self.lex)
+
+    def known_readings(self, ch):
+        """Every reading the character dictionaries give a character."""
+        order, _ = sources.unihan_readings(self.unihan.get(ch, {}))
+        terra = self.terra_chars.get(self.terra_forms.get(ch, ch), [])
+        out = []
+        for r in order + [r for r, _ in terra] + self.cedict_singles.get(ch, []):
+            if r not in out:
+                out.append(r)
+        return out
 
 
-def readings_gbk(d):
+# jieba's tags of person names (nrt, transliterated names, excepted).
+NAME_TAGS = {"nr", "nrfg"}
+
+
+def surnames_and_names(cedict, tags, lex):
+    """({char: reading as a surname}, {char: number of names}): the reading of each character
+    CC-CEDICT gives as a surname (of several, the one its names of two to four characters begin
+    with most often), and how many of jieba's person names that no source reads begin with the
+    character, under its simplified and traditional forms."""
+    initial = {}
+    for trad, simp, syls, proper in cedict:
+        if proper and 2 <= len(simp) <= 4:
+            for form in {simp[0], trad[0]}:
+                d = initial.setdefault(form, {})
+                d[syls[0]] = d.get(syls[0], 0) + 1
+    surnames = {}
+    for ch, readings in sources.read_cedict_surnames().items():
+        d = initial.get(ch, {})
+        surnames[ch] = max(readings, key=lambda r: (d.get(r, 0), -readings.index(r)))
+    counts = {}
+    for w, tag in tags.items():
+        if tag in NAME_TAGS and 2 <= len(w) <= 4 and w not in lex.simp:
+            counts[w[0]] = counts.get(w[0], 0) + 1
+    return surnames, counts
+
+
+def readings_gbk(d, **options):
     return lx.CharacterReadings(d.gbk, d.unihan, d.terra_chars, d.cedict_singles, d.lex,
-                                variants=d.variants, terra_forms=d.terra_forms)
+                                variants=d.variants, terra_forms=d.terra_forms, light=d.light,
+                                surnames=d.surnames, tags=d.tags, name_counts=d.name_counts,
+                                **options)
 
 
-def big5_ideographs(gbk_readings_chars):
+def big5_ideographs():
     chars = []
     for lead in range(0x81, 0xFF):
         for trail in list(range(0x40, 0x7F)) + list(range(0xA1, 0xFF)):
@@ -267,14 +328,19 @@ def big5_ideographs(gbk_readings_chars):
 
 
 def readings_big5(d):
-    chars = big5_ideographs(None)
+    chars = d.big5
     forms = {}
     for c in chars:
         s = d.ts_chars.get(c)
         if s:
             forms[c] = s[0]
+    # jieba's data is simplified: a traditional character is counted under its simplified form
+    # when it is that form's first traditional one (於 under 于, not 剋 under 克)
+    jieba_forms = {c: s for c, s in forms.items() if (d.st_chars.get(s) or [None])[0] == c}
     return lx.CharacterReadings(chars, d.unihan, d.terra_chars, d.cedict_singles, d.lex,
-                                traditional=True, forms=forms, variants=d.variants), chars
+                                traditional=True, forms=forms, variants=d.variants,
+                                light=d.light, surnames=d.surnames, tags=d.tags,
+                                name_counts=d.name_counts, jieba_forms=jieba_forms), chars
 
 
 def main(argv):

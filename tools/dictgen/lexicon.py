@@ -1,8 +1,10 @@
 """The word lexicon and the character readings built from it.
 
 A lexicon entry is a simplified word with the readings the sources give it, each with a share
-(the sources' votes), and the word's frequency from jieba. The default reading of a character
-is the reading that carries the most word frequency over all words that contain it.
+(the sources' votes), and the word's frequency from jieba. The reading lines of a character are
+ordered by the word frequency each reading carries over all words that contain it; the first
+line, the default, is the reading that wins where no listed phrase decides (see
+CharacterReadings).
 """
 
 import unicodedata
@@ -53,41 +55,46 @@ def _citation(word, syls):
     return out
 
 
-# A neutral tone that another source gives a full tone for, in the same word and syllable, is
-# counted as that full tone (the sources differ in how many light syllables they mark; the full
-# tone is the reading of careful speech).
-FULL_TONES = True
+# Votes of one entry of each source for the reading of a word. CC-CEDICT's proper nouns count
+# like its other words, and where the two sources disagree CC-CEDICT's reading (the mainland
+# standard; rime's data often has the Taiwan one) wins. Chosen by measuring.
+CEDICT_WEIGHT = 1.0
+CEDICT_PROPER_WEIGHT = 1.0
+TERRA_WEIGHT = 0.8
+
+# Doubled characters keep the light syllable the sources give them (爸爸 ba4 ba5).
+KEEP_DOUBLED_LIGHT = True
+
+# The tags jieba gives the characters that are light (neutral tone) in most of their uses:
+# structural and aspect particles, modal particles, interjections, the plural suffix.
+LIGHT_TAGS = {"uj", "ul", "uz", "ug", "ud", "uv", "y", "e", "k"}
 
 
-def _prefer_full_tones(readings):
-    """Merges each reading with a neutral syllable into the reading that has a full tone there,
-    when the sources give one."""
-    if len(readings) < 2:
-        return readings
-    merged = {}
-    keys = sorted(readings, key=lambda r: (sum(s.endswith("5") for s in r), r))
-    for r in keys:
-        target = r
-        for other in keys:
-            if other == r or len(other) != len(r):
-                continue
-            if all(a == b or (a.endswith("5") and a[:-1] == b[:-1] and not b.endswith("5"))
-                   for a, b in zip(r, other)) and other != r:
-                target = other
-                break
-        while target in merged and merged[target][0] != target:
-            target = merged[target][0]
-        merged.setdefault(target, [target, 0.0])
-        merged[target][1] += readings[r]
-        if target != r:
-            merged[r] = [target, 0.0]
-    return {k: v[1] for k, v in merged.items() if v[0] == k}
+def light_characters(chars, tags, terra_chars, terra_forms, known, simplified=None):
+    """The characters whose neutral tone is their usual reading: jieba tags the character alone
+    as a particle or interjection, rime gives the neutral tone the larger share of its uses, or
+    no source gives it a full tone of any letters.
+
+    tags: jieba's tags; terra_chars: rime's character readings with shares, under the forms
+    `terra_forms` maps to; known: char -> every reading the dictionaries give; simplified:
+    char -> its simplified form, for the tags of traditional characters."""
+    out = set()
+    for ch in chars:
+        tag = tags.get(ch) or tags.get((simplified or {}).get(ch, ch), "")
+        terra = [(r, p) for r, p in terra_chars.get(terra_forms.get(ch, ch), []) if p is not None]
+        total = sum(p for _, p in terra)
+        light = sum(p for r, p in terra if r.endswith("5"))
+        readings = known.get(ch, [])
+        if tag in LIGHT_TAGS or (total > 0 and 2 * light > total) or \
+                (readings and all(r.endswith("5") for r in readings)):
+            out.add(ch)
+    return out
 
 
 class Lexicon:
     """Words (simplified and traditional) with their readings and frequencies."""
 
-    def __init__(self, cedict, terra_words, terra_simplified, jieba):
+    def __init__(self, cedict, terra_words, terra_simplified, jieba, taiwan=None):
         self.jieba = jieba
         # word -> {reading tuple: votes}
         self.simp = {}
@@ -100,21 +107,74 @@ class Lexicon:
             key = tuple(syls)
             readings[key] = readings.get(key, 0.0) + weight
 
+        # the words CC-CEDICT lists (the other source's words beside them are often rare ones)
+        self.in_cedict = set()
         for trad, simp, syls, proper in cedict:
-            w = 0.5 if proper else 1.0
+            w = CEDICT_PROPER_WEIGHT if proper else CEDICT_WEIGHT
+            self.in_cedict.add(simp)
+            self.in_cedict.add(trad)
             vote(self.simp, simp, _citation(simp, syls), w)
             vote(self.trad, trad, _citation(trad, syls), w)
             self.trad_to_simp.setdefault(trad, simp)
         for (trad, syls), simp in zip(terra_words, terra_simplified):
             syls = _citation(trad, syls)
-            vote(self.trad, trad, syls, 1.0)
+            if taiwan:
+                # rime often writes the Taiwan reading that CC-CEDICT names beside its own
+                # (taiwan: char -> {Taiwan reading: reading}); it counts as CC-CEDICT's
+                syls = [taiwan.get(ch, {}).get(syl, syl) for ch, syl in zip(trad, syls)]
+            vote(self.trad, trad, syls, TERRA_WEIGHT)
             if len(simp) == len(trad):
-                vote(self.simp, simp, syls, 1.0)
+                vote(self.simp, simp, syls, TERRA_WEIGHT)
                 self.trad_to_simp.setdefault(trad, simp)
-        if FULL_TONES:
-            for table in (self.simp, self.trad):
-                for word in table:
-                    table[word] = _prefer_full_tones(table[word])
+        self.lightened = {}
+
+    def lighten(self, light, known):
+        """Gives the neutral syllables of words a full tone, except those of the characters in
+        `light` (light_characters) and of doubled characters (爸爸 ba4 ba5). The sources mark
+        light syllables in many ordinary words (衣服 yi1 fu5) where careful speech, and the usual
+        notation of polyphonic characters, has the full tone: the full tone of the same letters
+        that carries the most word frequency where no source reads the character light, else the
+        first full tone of those letters the character dictionaries give (known: char ->
+        readings). A character with no full tone of those letters keeps the neutral one. The
+        words changed are kept in `lightened`, with the readings the sources gave them."""
+        self.lightened = {}
+        for traditional, table in ((False, self.simp), (True, self.trad)):
+            scores = {}
+            for word, readings in table.items():
+                f = self.frequency(word, traditional)
+                if len(word) < 2 or f <= 0:
+                    continue
+                total = sum(readings.values())
+                for k, ch in enumerate(word):
+                    if any(r[k].endswith("5") for r in readings):
+                        continue
+                    d = scores.setdefault(ch, {})
+                    for r, v in readings.items():
+                        d[r[k]] = d.get(r[k], 0.0) + f * v / total
+            cache = {}
+
+            def full(ch, syl):
+                if (ch, syl) not in cache:
+                    letters = syl[:-1]
+                    sc = scores.get(ch, {})
+                    tones = [letters + t for t in "1234"]
+                    best = max(tones, key=lambda r: (sc.get(r, 0.0), -tones.index(r)))
+                    if sc.get(best, 0.0) <= 0:
+                        best = next((r for r in known.get(ch, []) if r in tones), None)
+                    cache[(ch, syl)] = best
+                return cache[(ch, syl)]
+
+            for word, readings in table.items():
+                if len(word) == 2 and word[0] == word[1] and KEEP_DOUBLED_LIGHT:
+                    continue
+                changed = {}
+                for r, v in readings.items():
+                    out = tuple((full(ch, syl) or syl) if syl.endswith("5") and ch not in light
+                                else syl for ch, syl in zip(word, r))
+                    changed[out] = changed.get(out, 0.0) + v
+                if changed != readings:
+                    table[word] = changed
+                    self.lightened[word] = readings
 
     def frequency(self, word, traditional=False):
         if traditional:
@@ -155,10 +215,11 @@ def character_scores(lexicon, traditional=False, exclude=None):
         if len(word) < 2 or (exclude and word in exclude):
             continue
         f = lexicon.frequency(word, traditional)
+        type_weight = 1.0 if f > 0 or word in lexicon.in_cedict else OTHER_TYPE_WEIGHT
         for reading, share in lexicon.shares(word, traditional):
             for ch, syl in zip(word, reading):
                 res = residual.setdefault(ch, {"long": {}, "types": {}})
-                res["types"][syl] = res["types"].get(syl, 0.0) + share
+                res["types"][syl] = res["types"].get(syl, 0.0) + share * type_weight
                 if f <= 0:
                     continue
                 d = scores.setdefault(ch, {})
@@ -175,13 +236,22 @@ class CharacterReadings:
     in the phrase table, so the default only decides where no listed phrase matches: the
     character used on its own, inside longer words and inside words no source knows. The default
     is therefore the reading that wins over exactly those uses: the jieba frequency of the
-    character alone, split by its corpus shares, the frequency of the longer words, and, for the
-    unknown words, the number of known words with each reading (weighted by UNKNOWN_WEIGHT). The further lines are ordered by the
-    frequency of each reading over all words."""
+    character alone, split by its shares (as a surname when jieba takes the character alone for
+    a name), the frequency of the longer words, and, for the unknown words, the number of known
+    words with each reading (weighted by UNKNOWN_WEIGHT) and of the names jieba lists that begin
+    with the character (NAME_WEIGHT). The further lines are ordered by the frequency of each
+    reading over all words. (Ordering the first line by that frequency too, the weighting over
+    all words, reads fewer polyphonic characters right: see tools/dictgen/README.md.)
+
+    light: the characters whose default may be a neutral tone (light_characters); surnames:
+    char -> its reading as a surname; tags: jieba's tags; name_counts: char -> the number of
+    jieba's names, unknown to the lexicon, that begin with it; jieba_forms: char -> the form
+    under which jieba's data counts it (for traditional characters)."""
 
     def __init__(self, chars, unihan, terra_chars, cedict_singles, lexicon, traditional=False,
                  forms=None, variants=None, unknown_weight=None, exclude=None,
-                 terra_forms=None):
+                 terra_forms=None, light=None, surnames=None, tags=None, name_counts=None,
+                 jieba_forms=None):
         self.lines = {}
         if unknown_weight is None:
             unknown_weight = UNKNOWN_WEIGHT
@@ -204,9 +274,17 @@ class CharacterReadings:
                 key = forms[ch]
             word_scores = scores.get(key, {})
             res = residual.get(key, {"long": {}, "types": {}})
-            # the character used alone: its jieba frequency split by its corpus shares
-            single = jieba.get(key, 0)
+            # the character used alone: its jieba frequency split by its corpus shares (jieba's
+            # text is simplified: a traditional character is counted under jieba_forms)
+            jkey = (jieba_forms or {}).get(ch, key)
+            single = jieba.get(jkey, 0)
             alone = _alone_shares(terra, pinlu, customary, order)
+            surname = (surnames or {}).get(jkey)
+            if surname not in known:
+                surname = None
+            if surname and (tags or {}).get(jkey, "").startswith("nr"):
+                # jieba takes the character alone for a name: its reading as a surname
+                alone = {surname: 1.0}
             total_score = dict(word_scores)
             for r, v in alone.items():
                 total_score[r] = total_score.get(r, 0.0) + single * v
@@ -229,11 +307,22 @@ class CharacterReadings:
                 left[r] = left.get(r, 0.0) + v
             for r, v in res["types"].items():
                 left[r] = left.get(r, 0.0) + unknown_weight * v
+            if surname and (name_counts or {}).get(jkey):
+                # the names jieba lists that begin with the character, read as a surname
+                left[surname] = left.get(surname, 0.0) + \
+                    unknown_weight * NAME_WEIGHT * name_counts[jkey]
             if left and unknown_weight >= 0:
                 best = sorted(candidates, key=lambda r: (-left.get(r, 0.0), ordered.index(r)))[0]
                 if left.get(best, 0.0) > 0:
                     ordered.remove(best)
                     ordered.insert(0, best)
+            if light is not None and key not in light and ordered[0].endswith("5"):
+                # a light syllable is the default only of the characters that are light in
+                # most of their uses
+                full = [r for r in ordered if not r.endswith("5")]
+                if full:
+                    ordered.remove(full[0])
+                    ordered.insert(0, full[0])
             if ch in RULE_CHARS:
                 ordered.remove(RULE_CHARS[ch])
                 ordered.insert(0, RULE_CHARS[ch])
@@ -260,8 +349,11 @@ class CharacterReadings:
 
 
 # Weight of one known word in the estimate of the words no source knows, against one unit of
-# jieba frequency. Chosen by measuring (see tools/dictgen/README.md).
-UNKNOWN_WEIGHT = 100.0
+# jieba frequency; a word only terra_pinyin lists, unknown to jieba, counts OTHER_TYPE_WEIGHT
+# of one, and one of jieba's names NAME_WEIGHT. Chosen by measuring (see tools/dictgen/README.md).
+UNKNOWN_WEIGHT = 400.0
+OTHER_TYPE_WEIGHT = 0.25
+NAME_WEIGHT = 0.1
 
 
 def _alone_shares(terra, pinlu, customary, order):
