@@ -1,10 +1,8 @@
 #include "CFontSizeDlg.h"
 
-#include "MainWindowTexts.h"
+#include "IntegerField.h"
 #include "MessageBoxService.h"
 #include "ResourceImages.h"
-
-#include <QLineEdit>
 
 #include <limits>
 
@@ -45,22 +43,10 @@ bool CFontSizeDlg::OnInitDialog() {
 }
 
 void CFontSizeDlg::OnOK() {
-    auto* box = ControlAs<QLineEdit>(SizeBox);
-    const auto value = ParseInteger(ItemText(SizeBox));
-    QString problem;
+    const auto value = IntegerField(*this, messages_).Take(SizeBox, MinimumSize, MaximumSize);
     if (!value)
-        problem = texts::NotAnInteger();
-    else if (*value < MinimumSize || *value > MaximumSize)
-        problem = texts::IntegerOutOfRange(MinimumSize, MaximumSize);
-    if (!problem.isEmpty()) {
-        messages_.MessageBox(this, problem, QString(), platform::MB_OK | platform::MB_ICONWARNING);
-        if (box) {
-            box->setFocus();
-            box->selectAll();
-        }
         return;
-    }
-    size_ = static_cast<int>(*value);
+    size_ = *value;
     EndDialog(platform::IDOK);
 }
 

@@ -3,11 +3,18 @@
 #include "AcceleratorTranslator.h"
 #include "AppSettings.h"
 #include "CAboutDlg.h"
+#include "CAddDuoYinDlg.h"
+#include "CDuoYinPopup.h"
+#include "CEditPinyinDlg.h"
 #include "CFontSizeDlg.h"
+#include "CHotkeyDlg.h"
 #include "CInputEdit.h"
+#include "COtherSettingsDlg.h"
+#include "CReplaceDlg.h"
 #include "CResultEdit.h"
 #include "CSettingsFile.h"
 #include "CSplitterBar.h"
+#include "CWrapDlg.h"
 #include "CaptureLibrary.h"
 #include "ClipboardText.h"
 #include "ColorText.h"
@@ -16,8 +23,10 @@
 #include "Engine.h"
 #include "FileDropFilter.h"
 #include "FontFaces.h"
+#include "HotkeyLibrary.h"
 #include "JapaneseServiceFinder.h"
 #include "KanaLook.h"
+#include "LineBreaker.h"
 #include "MainWindowTexts.h"
 #include "MenuBuilder.h"
 #include "MessageLayer.h"
@@ -25,20 +34,28 @@
 #include "OptionControls.h"
 #include "Options.h"
 #include "PassRunner.h"
+#include "PinyinLetters.h"
 #include "ProgramState.h"
 #include "ProgressBarLink.h"
 #include "QtColor.h"
+#include "ReadingApplier.h"
+#include "ReplaceListLoader.h"
 #include "ResourceImages.h"
 #include "ResultBoxFormatter.h"
 #include "ScrambledFile.h"
 #include "SettingsSaver.h"
+#include "SyllableRenderer.h"
 #include "TextCodec.h"
+#include "TextExport.h"
 
+#include <QFile>
 #include <QKeySequence>
 #include <QProgressBar>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <cctype>
 
 namespace lumeqa::app {
 
@@ -141,17 +158,18 @@ bool CMainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
         OnCommand(ids::CmdReload, &CMainWindow::OnReload),
         OnCommand(ids::CmdAbout, &CMainWindow::OnAbout),
         OnCommand(ids::CmdHelp, &CMainWindow::OnAbout),
+        // The settings dialogs, the replacement table and the text export.
+        OnCommand(ids::CmdWrapDialog, &CMainWindow::OnWrapDialog),
+        OnCommand(ids::CmdReplaceDialog, &CMainWindow::OnReplaceDialog),
+        OnCommand(ids::CmdOtherSettings, &CMainWindow::OnOtherSettings),
+        OnCommand(ids::CmdShortcutDialog, &CMainWindow::OnShortcutDialog),
+        OnCommand(ids::CmdSaveText, &CMainWindow::OnSaveText),
         // The dialogs and exports of these items are not part of the program yet.
-        OnCommand(ids::CmdWrapDialog, &CMainWindow::OnNothing),
-        OnCommand(ids::CmdEditReading, &CMainWindow::OnNothing),
-        OnCommand(ids::CmdSaveText, &CMainWindow::OnNothing),
+        OnCommand(ids::CmdEditReading, &CMainWindow::OnEditReading),
         OnCommand(ids::CmdExportWord, &CMainWindow::OnNothing),
         OnCommand(ids::CmdExportWps, &CMainWindow::OnNothing),
         OnCommand(ids::CmdExportHtml, &CMainWindow::OnNothing),
-        OnCommand(ids::CmdShortcutDialog, &CMainWindow::OnNothing),
-        OnCommand(ids::CmdOtherSettings, &CMainWindow::OnNothing),
-        OnCommand(ids::CmdAddPhrase, &CMainWindow::OnNothing),
-        OnCommand(ids::CmdReplaceDialog, &CMainWindow::OnNothing),
+        OnCommand(ids::CmdAddPhrase, &CMainWindow::OnAddPhrase),
         OnNotify(ids::Splitter, controls::CSplitterBar::SplitterMoved,
                  &CMainWindow::OnSplitterMoved),
         OnMessage(WM_DROPFILES, &CMainWindow::OnDropFiles),
@@ -160,6 +178,8 @@ bool CMainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
         OnMessage(WM_CONTEXTMENU, &CMainWindow::OnContextMenu),
         OnMessage(WM_SYSCOMMAND, &CMainWindow::OnSysCommand),
         OnMessage(WM_CONVERT_ENTER, &CMainWindow::OnConvertEnter),
+        OnMessage(WM_DUOYIN_HOVER, &CMainWindow::OnDuoYinHover),
+        OnMessage(WM_DUOYIN_APPLY, &CMainWindow::OnDuoYinApply),
     };
     return map.Dispatch(*this, message, wParam, lParam, result);
 }
@@ -242,6 +262,8 @@ bool CMainWindow::OnInitDialog() {
         EnableControl(ids::Kana, true);
     }
 
+    ReplaceListLoader(*context_.settingsFile)
+        .LoadReplaceList(engine.NeedReplace, engine.ReplaceList);
     engine.MarkLeft = settings.MarkLeft;
     engine.MarkRight = settings.MarkRight;
     engine.MarkFront = settings.MarkFront;
@@ -373,7 +395,13 @@ void CMainWindow::Convert() {
             inputText_ = std::move(segmented);
     }
 
-    PassRunner(engine, settings.KanaMode).Run(inputText_, word, resultText_);
+    if (settings.WrapLinesOn && !settings.KanaMode) {
+        std::string wrapped;
+        LineBreaker(settings.SplitLine).InsertLineBreaks(inputText_, wrapped);
+        PassRunner(engine, settings.KanaMode).Run(wrapped, word, resultText_);
+    } else {
+        PassRunner(engine, settings.KanaMode).Run(inputText_, word, resultText_);
+    }
 
     state.LastOptions = word;
     ShowStrings();
@@ -481,6 +509,8 @@ void CMainWindow::OnFontSize() {
     GiveFontsToBoxes();
     if (context_.capture)
         context_.capture->SetFont_Size(settings.FontSize);
+    if (duoYinPopup_)
+        duoYinPopup_->RecreateFont(settings.FontSize);
 }
 
 void CMainWindow::OnOrvena() {
@@ -561,6 +591,88 @@ void CMainWindow::OnCollapse() {
         input_->setFocus();
 }
 
+void CMainWindow::OnReplaceDialog() {
+    CSettingsFile file(context_.settingsFile->Path());
+    CReplaceDlg dialog(file, *context_.services.messageBoxes, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    Engine& engine = *context_.engine;
+    ReplaceListLoader(file).LoadReplaceList(engine.NeedReplace, engine.ReplaceList);
+    Convert();
+}
+
+void CMainWindow::OnSaveText() {
+    using exports::TextExport;
+    const std::string text = result_ ? result_->TextGb() : std::string();
+    if (text.empty()) {
+        context_.services.messageBoxes->MessageBox(this, texts::NoResult(), QString(), MB_OK);
+        return;
+    }
+    FileDialogRequest request;
+    request.fileName = QString::fromStdString(TextExport::SuggestedName(droppedFilePath_));
+    request.defaultSuffix = QString::fromLatin1(TextExport::DefaultExtension);
+    const std::optional<QString> chosen =
+        context_.services.fileDialogs->GetSaveFileName(this, request);
+    if (!chosen)
+        return;
+    const QString path = WithDefaultSuffix(*chosen, request.defaultSuffix);
+    // Failures are not reported: the result box stays as it is.
+    TextExport::AppendToFile(QFile::encodeName(path).toStdString(), Gb18030ToUtf8(text));
+}
+
+void CMainWindow::OnWrapDialog() {
+    AppSettings& settings = *context_.settings;
+    CWrapDlg dialog(settings.SplitLine, *context_.services.messageBoxes, this);
+    if (dialog.DoModal() == IDOK) {
+        settings.WrapLinesOn = true;
+        settings.SplitLine = dialog.SplitLine();
+        saver_->SaveSplitLine();
+    } else {
+        settings.WrapLinesOn = false;
+    }
+    Convert();
+}
+
+void CMainWindow::OnOtherSettings() {
+    AppSettings& settings = *context_.settings;
+    Engine& engine = *context_.engine;
+    COtherSettingsDlg dialog(settings, *context_.services.messageBoxes, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    settings.DouyinTimer = dialog.DouyinTimer();
+    saver_->SaveDouyinTimer(settings.DouyinTimer);
+    engine.ThirdToneOn = settings.ShangShengBianDiao != 0;
+    engine.YiQiBaBuOn = settings.YiQiBaBu != 0;
+    settings.MarkLeft = dialog.MarkLeft();
+    settings.MarkRight = dialog.MarkRight();
+    saver_->SaveShangSheng(settings.ShangShengBianDiao);
+    saver_->SaveYiQiBaBu(settings.YiQiBaBu);
+    saver_->SaveShowSample(settings.ShowSample);
+    saver_->SaveReadingMarks(settings.MarkLeft, settings.MarkRight);
+    settings.MarkFront = dialog.MarkFront();
+    settings.MarkEnd = dialog.MarkEnd();
+    saver_->SaveSentenceMarks(settings.MarkFront, settings.MarkEnd);
+    engine.MarkLeft = settings.MarkLeft;
+    engine.MarkRight = settings.MarkRight;
+    engine.MarkFront = settings.MarkFront;
+    engine.MarkEnd = settings.MarkEnd;
+    if (engine.ThirdToneOn)
+        engine.LoadSandhiWordsIfEmpty(context_.workingDirectory);
+    Convert();
+}
+
+void CMainWindow::OnShortcutDialog() {
+    AppSettings& settings = *context_.settings;
+    CHotkeyDlg dialog(settings.AcceKey, settings.CtrlKey, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    settings.AcceKey = dialog.KeyCode();
+    settings.CtrlKey = dialog.ModifierCode();
+    saver_->SaveHotkey(settings.AcceKey, settings.CtrlKey);
+    if (context_.hotkeys)
+        context_.hotkeys->SetInstallHook_Key(settings.AcceKey, settings.CtrlKey);
+}
+
 void CMainWindow::OnSplitterMoved(NMHDR* header, LRESULT*) {
     const auto* record = reinterpret_cast<const controls::NMSPLITTER*>(header);
     layout_.SplitterMoved(record->distance);
@@ -604,8 +716,157 @@ void CMainWindow::OnDestroy() {
     if (popup_) {
         delete popup_;
         popup_ = nullptr;
+        duoYinPopup_ = nullptr;
     }
     saver_->SaveType(static_cast<std::int32_t>(context_.state->LastOptions));
+}
+
+void CMainWindow::CreateDuoYinPopup() {
+    if (duoYinPopup_)
+        return;
+    const AppSettings& settings = *context_.settings;
+    duoYinPopup_ = new exports::CDuoYinPopup(Handle(), *context_.services.messageBoxes, this);
+    duoYinPopup_->SetLook(settings.FontSize, ToQColor(settings.BackColor),
+                          ToQColor(settings.TextColor));
+    popup_ = duoYinPopup_;
+}
+
+LRESULT CMainWindow::OnDuoYinHover(WPARAM text, LPARAM point) {
+    const AppSettings& settings = *context_.settings;
+    if (settings.KanaMode)
+        return 0;
+    CreateDuoYinPopup();
+    if (!point)
+        return 0;
+    if (popupTimer_ == 1) {
+        KillTimer(Handle(), ids::PopupTimer);
+        popupTimer_ = -1;
+    }
+    std::string character = text ? reinterpret_cast<const char*>(text) : "";
+    const size_t first = character.find_first_not_of(" \t\n\v\f\r");
+    const size_t last = character.find_last_not_of(" \t\n\v\f\r");
+    character =
+        first == std::string::npos ? std::string() : character.substr(first, last - first + 1);
+    if (character.empty()) {
+        HidePopup();
+        return 0;
+    }
+    const auto* at = reinterpret_cast<const controls::CResultEdit::HoverPoint*>(point);
+    QPoint screen(at->x, at->y);
+    if (result_)
+        screen = result_->viewport()->mapToGlobal(screen);
+    std::string list;
+    if (!context_.engine->ListReadings(character, context_.state->LastOptions, list))
+        return 0;
+    duoYinList_ = character + list;
+    duoYinPopup_->SetLook(duoYinPopup_->FontSize(), ToQColor(settings.BackColor),
+                          ToQColor(settings.TextColor));
+    duoYinPopup_->ShowList(settings.PolyphoneFirstLine, duoYinList_, screen);
+    SetTimer(Handle(), ids::PopupTimer, static_cast<UINT>(settings.DouyinTimer));
+    popupTimer_ = 1;
+    return 0;
+}
+
+LRESULT CMainWindow::OnDuoYinApply(WPARAM reading, LPARAM) {
+    ProgramState& state = *context_.state;
+    const AppSettings& settings = *context_.settings;
+    if (settings.KanaMode)
+        return 0;
+    if (popupTimer_ == 1) {
+        KillTimer(Handle(), ids::PopupTimer);
+        popupTimer_ = -1;
+    }
+    if (!reading || !result_)
+        return 0;
+    using exports::ReadingApplier;
+    const std::string text = result_->TextGb();
+    const std::string character = duoYinList_.size() >= 2
+                                      ? duoYinList_.substr(0, 2)
+                                      : text.substr(std::min<size_t>(duoYinPos_, text.size()), 2);
+    const ReadingApplier::Plan plan =
+        ReadingApplier(state.LastOptions, settings.MarkRight)
+            .Make(text, duoYinPos_, character, reinterpret_cast<const char*>(reading));
+    switch (plan.outcome) {
+    case ReadingApplier::Outcome::EmptyReading:
+        return 0;
+    case ReadingApplier::Outcome::NeedsSpaces:
+        context_.services.messageBoxes->MessageBox(
+            this, QString::fromUtf8("请选择\"加上空格\"!\n\tTovrik"), QString(), MB_OK);
+        return 0;
+    case ReadingApplier::Outcome::Segmented:
+        context_.services.messageBoxes->MessageBox(
+            this, QString::fromUtf8("请不要选择\"支持分词\"选项!\n\tTovrik"), QString(), MB_OK);
+        return 0;
+    case ReadingApplier::Outcome::Applied:
+        break;
+    }
+    for (const ReadingApplier::Edit& edit : plan.edits) {
+        result_->SetSel(edit.start, edit.end);
+        result_->ReplaceSel(edit.text);
+    }
+    result_->SetSel(plan.caret, plan.caret);
+    resultText_ = result_->TextGb();
+    state.ReadingsEdited = true;
+    return 0;
+}
+
+void CMainWindow::OnAddPhrase() {
+    exports::CAddDuoYinDlg dialog(*context_.engine, *context_.services.messageBoxes, this);
+    if (dialog.DoModal() == IDOK)
+        dialog.SaveTable(context_.workingDirectory);
+}
+
+void CMainWindow::OnEditReading() {
+    if (!result_)
+        return;
+    MessageBoxService& boxes = *context_.services.messageBoxes;
+    Engine& engine = *context_.engine;
+    int start = 0;
+    int end = 0;
+    result_->GetSel(start, end);
+    // The selection stays as it is: the character is read from the text.
+    const std::string text = result_->TextGb();
+    const std::string character =
+        text.substr(static_cast<size_t>(start), static_cast<size_t>(end + 2 - start));
+    if (character.empty() || static_cast<unsigned char>(character[0]) < 0x80 ||
+        character.size() != 2 || letters::IsPinyinLetter(character, 0)) {
+        boxes.MessageBox(this, QString::fromUtf8("请选择汉字!"), QString(), MB_OK);
+        return;
+    }
+    duoYinPos_ = start;
+    if (engine.WubiOutput != 0) {
+        boxes.MessageBox(this, QString::fromUtf8("五笔编码,不能编辑当前汉字拼音!"), QString(),
+                         MB_OK);
+        return;
+    }
+    if (context_.settings->KanaMode) {
+        boxes.MessageBox(this, QString::fromUtf8("日语注音,不能编辑当前汉字拼音!"), QString(),
+                         MB_OK);
+        return;
+    }
+    std::string alone = character;
+    std::string stored;
+    if (engine.OrvenaOn)
+        engine.ConvertTextOrvena(alone, OptToneDigits | OptHanziOnly, stored);
+    else
+        engine.ConvertText(alone, OptToneDigits | OptHanziOnly, stored);
+    while (!stored.empty() && std::isspace(static_cast<unsigned char>(stored.back())))
+        stored.pop_back();
+    while (!stored.empty() && std::isspace(static_cast<unsigned char>(stored.front())))
+        stored.erase(0, 1);
+    exports::CEditPinyinDlg dialog(character, stored, context_.settings->FontSize, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    std::string reading = dialog.Reading();
+    RenderReading(reading, context_.state->LastOptions, engine.Stores().ZhuyinMap, engine.OrvenaOn);
+    duoYinList_ = character;
+    SendMessage(Handle(), WM_DUOYIN_APPLY, reinterpret_cast<WPARAM>(reading.c_str()), 0);
+    // The selection as it was, over the character wherever the edit moved it.
+    int caret = 0;
+    int ignored = 0;
+    result_->GetSel(caret, ignored);
+    const int moved = text == result_->TextGb() ? start : caret;
+    result_->SetSel(moved, moved + (end - start));
 }
 
 } // namespace lumeqa::app

@@ -25,6 +25,10 @@ namespace lumeqa::platform {
 class AcceleratorTranslator;
 }
 
+namespace lumeqa::exports {
+class CDuoYinPopup;
+}
+
 namespace lumeqa::app {
 
 class FileDropFilter;
@@ -61,6 +65,7 @@ class CMainWindow : public platform::CDialog {
     const std::string& DroppedFilePath() const { return droppedFilePath_; }
     // The position in the result box of the character whose reading is being chosen.
     int DuoYinPos() const { return duoYinPos_; }
+    exports::CDuoYinPopup* DuoYinPopup() const { return duoYinPopup_; }
 
   protected:
     bool OnInitDialog() override;
@@ -101,6 +106,13 @@ class CMainWindow : public platform::CDialog {
     void OnReload();
     void OnAbout();
     void OnCollapse();
+    void OnReplaceDialog();
+    void OnSaveText();
+    void OnAddPhrase();
+    void OnEditReading();
+    void OnWrapDialog();
+    void OnOtherSettings();
+    void OnShortcutDialog();
     void OnSplitterMoved(platform::NMHDR* header, platform::LRESULT* result);
     platform::LRESULT OnDropFiles(platform::WPARAM files, platform::LPARAM);
     platform::LRESULT OnTimer(platform::WPARAM id, platform::LPARAM);
@@ -108,6 +120,9 @@ class CMainWindow : public platform::CDialog {
     platform::LRESULT OnContextMenu(platform::WPARAM, platform::LPARAM position);
     platform::LRESULT OnSysCommand(platform::WPARAM command, platform::LPARAM);
     platform::LRESULT OnConvertEnter(platform::WPARAM, platform::LPARAM);
+    platform::LRESULT OnDuoYinHover(platform::WPARAM text, platform::LPARAM point);
+    platform::LRESULT OnDuoYinApply(platform::WPARAM reading, platform::LPARAM);
+    void CreateDuoYinPopup();
     void OnNothing();
 
     MainWindowContext context_;
@@ -125,6 +140,9 @@ class CMainWindow : public platform::CDialog {
     // The polyphone chooser popup once created (by the polyphone editing commands).
     QWidget* popup_ = nullptr;
     int duoYinPos_ = 0;
+    // The polyphone chooser popup (also popup_) and the character with its reading list.
+    exports::CDuoYinPopup* duoYinPopup_ = nullptr;
+    std::string duoYinList_;
     std::unique_ptr<platform::AcceleratorTranslator> accelerators_;
     std::unique_ptr<ProgressBarLink> progress_;
     FileDropFilter* drops_ = nullptr;

@@ -17,6 +17,7 @@ class DialogColorSink;
 namespace lumeqa::app {
 
 class CaptureLibrary;
+class HotkeyLibrary;
 class CSettingsFile;
 struct AppSettings;
 struct ProgramState;
@@ -38,6 +39,8 @@ struct MainWindowContext {
     std::vector<ReverseConversion*> inputServices;
     // The screen-capture library; null while the program has none.
     CaptureLibrary* capture = nullptr;
+    // Where a new replacement hotkey goes at once; null while nothing takes it.
+    HotkeyLibrary* hotkeys = nullptr;
 };
 
 } // namespace lumeqa::app

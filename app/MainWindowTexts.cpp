@@ -26,6 +26,26 @@ QString IntegerOutOfRange(int minimum, int maximum) {
     return QString::fromUtf8("“请填入一个在%1和%2之间的整数。”").arg(minimum).arg(maximum);
 }
 
+QString ReplaceNotEnabled() {
+    return QString::fromUtf8("请先选择启用替换功能! \n\tTovrik");
+}
+
+QString ReplaceFindEmpty() {
+    return QString::fromUtf8("请先输入要替换的内容! \n\tTovrik");
+}
+
+QString ReplaceAlreadyAdded() {
+    return QString::fromUtf8("已经添加过了, 呵呵! \n\tTovrik");
+}
+
+QString ReplaceNothingSelected() {
+    return QString::fromUtf8("没有选择可以删除的项, 呵呵! \n\tTovrik");
+}
+
+QString NoResult() {
+    return QString::fromUtf8("没有转换结果!\nTovrik");
+}
+
 QString WubiCaption(int wubiVersion) {
     return QString::fromUtf8(wubiVersion == 1 ? "输出五笔编码86" : "输出五笔编码98");
 }

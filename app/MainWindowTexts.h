@@ -16,6 +16,14 @@ QString SegmentUndoQuestion();
 QString NotAnInteger();
 QString IntegerOutOfRange(int minimum, int maximum);
 
+// The messages of the replacement dialog.
+QString ReplaceNotEnabled();
+QString ReplaceFindEmpty();
+QString ReplaceAlreadyAdded();
+QString ReplaceNothingSelected();
+// The message of the text export when the result box is empty.
+QString NoResult();
+
 // The caption of the Wubi check box 1021 for a Wubi version.
 QString WubiCaption(int wubiVersion);
 

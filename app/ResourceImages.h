@@ -16,6 +16,8 @@ class ResourceImages {
         AboutButton = 132,
         OkButton = 135,
         CancelButton = 141,
+        DeleteButton = 145,
+        AddButton = 146,
         OptionsShown = 149,
         OptionsHidden = 150,
     };

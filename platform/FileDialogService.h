@@ -15,7 +15,13 @@ struct FileDialogRequest {
     QString directory;
     QString fileName;
     QString filter;
+    // The extension (without the dot) a saved name typed without one gets; empty for none.
+    QString defaultSuffix;
 };
+
+// The path with ".suffix" appended when its file name has no extension and the suffix is not
+// empty.
+QString WithDefaultSuffix(const QString& path, const QString& suffix);
 
 // The platform's modal file dialogs. The answer is the chosen path, or nothing when the user
 // cancels. Tests put a fake in its place.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace lumeqa::platform {
 
@@ -23,6 +24,15 @@ std::optional<QString> Answer(const QString& path) {
 
 } // namespace
 
+QString WithDefaultSuffix(const QString& path, const QString& suffix) {
+    if (suffix.isEmpty() || path.isEmpty())
+        return path;
+    const QString name = QFileInfo(path).fileName();
+    if (name.isEmpty() || name.contains(u'.'))
+        return path;
+    return path + u'.' + suffix;
+}
+
 std::optional<QString> QtFileDialogs::GetOpenFileName(QWidget* owner,
                                                       const FileDialogRequest& request) {
     return Answer(
@@ -31,8 +41,11 @@ std::optional<QString> QtFileDialogs::GetOpenFileName(QWidget* owner,
 
 std::optional<QString> QtFileDialogs::GetSaveFileName(QWidget* owner,
                                                       const FileDialogRequest& request) {
-    return Answer(
+    const std::optional<QString> chosen = Answer(
         QFileDialog::getSaveFileName(owner, request.caption, StartPath(request), request.filter));
+    if (!chosen)
+        return chosen;
+    return WithDefaultSuffix(*chosen, request.defaultSuffix);
 }
 
 } // namespace lumeqa::platform

@@ -138,6 +138,7 @@ void MainWindowTest::Open() {
     context.big5Locale = big5Locale;
     context.inputServices = inputServices;
     context.capture = withCapture ? &capture : nullptr;
+    context.hotkeys = withHotkeys ? &hotkeys : nullptr;
     window = std::make_unique<app::CMainWindow>(std::move(context));
     ASSERT_TRUE(window->Create());
     window->show();

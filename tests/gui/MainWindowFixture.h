@@ -11,6 +11,7 @@
 #include "Engine.h"
 #include "FakeDialogColors.h"
 #include "FileDialogService.h"
+#include "HotkeyLibrary.h"
 #include "MessageBoxService.h"
 #include "ProgramState.h"
 #include "Services.h"
@@ -67,9 +68,14 @@ class FakeFileDialogs : public platform::FileDialogService {
     std::optional<QString> GetOpenFileName(QWidget*, const platform::FileDialogRequest&) override {
         return std::nullopt;
     }
-    std::optional<QString> GetSaveFileName(QWidget*, const platform::FileDialogRequest&) override {
-        return std::nullopt;
+    std::optional<QString> GetSaveFileName(QWidget*,
+                                           const platform::FileDialogRequest& request) override {
+        saveRequests.push_back(request);
+        return saveAnswer;
     }
+    // The path the save dialog answers with (nothing: cancelled) and what it was asked.
+    std::optional<QString> saveAnswer;
+    std::vector<platform::FileDialogRequest> saveRequests;
 };
 
 class FakeDesktop : public platform::DesktopService {
@@ -125,6 +131,13 @@ class FakeCaptureLibrary : public app::CaptureLibrary {
     }
     std::vector<std::string> calls;
     bool on = false;
+};
+
+// Records the hotkeys handed to the keyboard hook.
+class FakeHotkeyLibrary : public app::HotkeyLibrary {
+  public:
+    void SetInstallHook_Key(int key, int modifier) override { keys.emplace_back(key, modifier); }
+    std::vector<std::pair<int, int>> keys;
 };
 
 // Line breaks as one "\n" each ("\r\n", a lone "\r" or "\n"), as the boxes keep them.
@@ -186,6 +199,8 @@ class MainWindowTest : public ::testing::Test {
     FakeCaptureLibrary capture;
     bool big5Locale = false;
     bool withCapture = false;
+    FakeHotkeyLibrary hotkeys;
+    bool withHotkeys = true;
     std::vector<ReverseConversion*> inputServices;
     std::unique_ptr<app::CMainWindow> window;
 };

@@ -79,16 +79,53 @@ TEST(FileDialogs, SaveDialogStartsAtTheNameAndReturnsThePath) {
         QMetaObject::invokeMethod(d, "accept");
     });
     auto path = dialogs.GetSaveFileName(
-        nullptr, {QString::fromUtf8("保存"), dir.path(), "out.txt", "Text (*.txt)"});
+        nullptr, {QString::fromUtf8("保存"), dir.path(), "out.txt", "Text (*.txt)", {}});
     EXPECT_EQ(startedIn, QDir(dir.path()).absolutePath());
     ASSERT_TRUE(path.has_value());
     EXPECT_EQ(QFileInfo(*path).fileName(), QString::fromUtf8("结果.txt"));
 }
 
+TEST(FileDialogs, ASavedNameWithoutExtensionGetsTheDefaultOne) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* typed;
+        const char* saved;
+    };
+    for (const Case& c : {Case{"out", "out.h"}, Case{"out.txt", "out.txt"},
+                          Case{"notes.", "notes."}, Case{"a.b.c", "a.b.c"}}) {
+        QtFileDialogs dialogs;
+        const QString typed = QString::fromUtf8(c.typed);
+        WithNextDialog<QFileDialog>([&typed](QFileDialog* d) {
+            d->selectFile(typed);
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        auto path = dialogs.GetSaveFileName(nullptr, {"save", dir.path(), {}, {}, "h"});
+        ASSERT_TRUE(path.has_value()) << c.typed;
+        EXPECT_EQ(QFileInfo(*path).fileName(), QString::fromUtf8(c.saved)) << c.typed;
+    }
+}
+
+TEST(FileDialogs, DefaultSuffixTable) {
+    struct Case {
+        const char* path;
+        const char* suffix;
+        const char* result;
+    };
+    for (const Case& c :
+         {Case{"/d/out", "h", "/d/out.h"}, Case{"/d.x/out", "h", "/d.x/out.h"},
+          Case{"/d/out.txt", "h", "/d/out.txt"}, Case{"/d/out", "", "/d/out"}, Case{"", "h", ""}}) {
+        EXPECT_EQ(WithDefaultSuffix(QString::fromUtf8(c.path), QString::fromUtf8(c.suffix)),
+                  QString::fromUtf8(c.result))
+            << c.path;
+    }
+}
+
 TEST(FileDialogs, CancelledOpenGivesNothing) {
     QtFileDialogs dialogs;
     WithNextDialog<QFileDialog>([](QFileDialog* d) { d->reject(); });
-    EXPECT_FALSE(dialogs.GetOpenFileName(nullptr, {"open", QDir::tempPath(), {}, {}}).has_value());
+    EXPECT_FALSE(
+        dialogs.GetOpenFileName(nullptr, {"open", QDir::tempPath(), {}, {}, {}}).has_value());
 }
 
 TEST(UiServices, TheQtBundleHasEveryService) {

@@ -1,0 +1,81 @@
+#include "CAddDuoYinDlg.h"
+
+#include "Engine.h"
+#include "MessageBoxService.h"
+#include "MessageMap.h"
+#include "PhraseAdder.h"
+#include "ScrambledFile.h"
+#include "TextCodec.h"
+
+#include <QFile>
+#include <QPixmap>
+
+namespace lumeqa::exports {
+
+using namespace lumeqa::platform;
+
+namespace {
+
+QPixmap Bitmap(int number) {
+    return QPixmap(QStringLiteral(":/images/%1.png").arg(number));
+}
+
+std::string GbOf(const QString& text) {
+    return Utf8ToGb18030(text.toUtf8().toStdString());
+}
+
+QString TextOf(const std::string& gb) {
+    return QString::fromUtf8(Gb18030ToUtf8(gb));
+}
+
+constexpr int OkBitmap = 135;
+constexpr int CancelBitmap = 141;
+constexpr int AddBitmap = 146;
+
+} // namespace
+
+CAddDuoYinDlg::CAddDuoYinDlg(Engine& engine, MessageBoxService& boxes, QWidget* parent)
+    : CDialog(TemplateId, parent), engine_(engine), boxes_(boxes) {}
+
+bool CAddDuoYinDlg::OnInitDialog() {
+    SetBitmap(IDOK, Bitmap(OkBitmap));
+    SetBitmap(IDCANCEL, Bitmap(CancelBitmap));
+    SetBitmap(AddButton, Bitmap(AddBitmap));
+    return true;
+}
+
+bool CAddDuoYinDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    static const MessageMap<CAddDuoYinDlg> map{
+        OnCommand(AddButton, &CAddDuoYinDlg::OnAdd),
+    };
+    return map.Dispatch(*this, message, wParam, lParam, result);
+}
+
+void CAddDuoYinDlg::OnAdd() {
+    const std::string character = GbOf(ItemText(CharacterEdit));
+    const std::string reading = GbOf(ItemText(ReadingEdit));
+    const std::string phrases = GbOf(ItemText(PhrasesEdit));
+    SetItemText(StatusLine, QString());
+    const PhraseAdder::Result r =
+        PhraseAdder(engine_.MutableStores().PhraseMap).Add(character, reading, phrases);
+    if (r.characterCut)
+        SetItemText(CharacterEdit, TextOf(r.character));
+    for (const std::string& message : r.messages)
+        boxes_.MessageBox(this, TextOf(message), QString(), MB_OK);
+    SetItemText(StatusLine, TextOf(r.status));
+    if (r.phrasesTaken)
+        SetItemText(PhrasesEdit, QString());
+}
+
+bool CAddDuoYinDlg::SaveTable(const std::string& workingDirectory) {
+    const std::string path = JoinDataPath(workingDirectory, TableName);
+    if (WriteScrambledFile(PhraseAdder::TableText(engine_.Stores().PhraseMap), path))
+        return true;
+    boxes_.MessageBox(parentWidget(),
+                      QString::fromUtf8("无法写入文件 %1, 新加的词组没有保存!\n\t--Tovrik")
+                          .arg(QFile::decodeName(QByteArray::fromStdString(path))),
+                      QString(), MB_OK);
+    return false;
+}
+
+} // namespace lumeqa::exports

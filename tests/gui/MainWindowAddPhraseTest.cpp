@@ -1,0 +1,138 @@
+// The add-phrase dialog from the main window's menu: Add merging into the phrase map at once,
+// OK writing the phrase table that a fresh engine then reads, Cancel writing nothing, and a
+// failed write reported.
+#include "CAddDuoYinDlg.h"
+#include "ControlIds.h"
+#include "MainWindowFixture.h"
+#include "Options.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace lumeqa;
+using namespace lumeqa::test;
+namespace ids = lumeqa::app::ids;
+using lumeqa::exports::CAddDuoYinDlg;
+
+namespace {
+
+struct Entry {
+    const char* character;
+    const char* reading;
+    const char* phrases;
+};
+
+class AddPhraseTest : public MainWindowTest {
+  protected:
+    // Runs the command; in the dialog, adds the entries one by one, records the status line
+    // after each, and ends with OK or Cancel.
+    std::vector<std::string> RunDialog(const std::vector<Entry>& entries, bool ok) {
+        std::vector<std::string> statuses;
+        bool opened = false;
+        WhenModalOpens([&](QWidget* widget) {
+            auto* dialog = qobject_cast<CAddDuoYinDlg*>(widget);
+            opened = dialog != nullptr;
+            if (!dialog) {
+                widget->close();
+                return;
+            }
+            for (const Entry& e : entries) {
+                dialog->SetItemText(CAddDuoYinDlg::CharacterEdit, QString::fromUtf8(e.character));
+                dialog->SetItemText(CAddDuoYinDlg::ReadingEdit, QString::fromUtf8(e.reading));
+                dialog->SetItemText(CAddDuoYinDlg::PhrasesEdit, QString::fromUtf8(e.phrases));
+                dialog->findChild<QAbstractButton*>(QString::number(CAddDuoYinDlg::AddButton))
+                    ->click();
+                statuses.push_back(dialog->ItemText(CAddDuoYinDlg::StatusLine).toStdString());
+            }
+            dialog->findChild<QAbstractButton*>(QString::number(ok ? 1 : 2))->click();
+        });
+        Command(ids::CmdAddPhrase);
+        EXPECT_TRUE(opened);
+        return statuses;
+    }
+
+    std::string TablePath() const { return dir.path() + "/dat/e2.dat"; }
+
+    // The reading list of a character as a fresh engine loads it from disk.
+    std::string ListedAfterRestart(const char* characterUtf8) {
+        Engine fresh;
+        fresh.LoadDictionaries(dir.path(), lumeqa::LoadSettings());
+        std::string list;
+        fresh.ListReadings(G(characterUtf8), OptToneDigits, list);
+        return U(list);
+    }
+};
+
+TEST_F(AddPhraseTest, AddTakesEffectAtOnceAndOkSavesTheWholeTable) {
+    Open();
+    const std::string before = ListedAfterRestart("中");
+    const auto statuses = RunDialog({{"会", "kuài", "会计，财会"}}, true);
+    ASSERT_EQ(statuses.size(), 1u);
+    EXPECT_EQ(statuses[0], "已加入:会计 财会");
+    EXPECT_EQ(U(engine.Stores().PhraseMap.at(G("会"))), "\r\nkuai4 会计 财会");
+    // The new phrases are there after a restart, and the old records with them.
+    const std::string listed = ListedAfterRestart("会");
+    EXPECT_NE(listed.find("kuai4 会计 财会"), std::string::npos) << listed;
+    EXPECT_EQ(ListedAfterRestart("中"), before);
+    EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(AddPhraseTest, TheNextConversionUsesTheNewReading) {
+    Open();
+    // 行 reads xing2 alone and hang2 in 银行; 行人 gets a phrase of its own.
+    std::string result;
+    std::string text = G("行人");
+    engine.ConvertText(text, OptToneDigits | OptAddSpaces, result);
+    const std::string before = U(result);
+    EXPECT_EQ(before.find("hang2"), std::string::npos) << before;
+    RunDialog({{"行", "hang2", "行人"}}, false);
+    text = G("行人");
+    engine.ConvertText(text, OptToneDigits | OptAddSpaces, result);
+    EXPECT_NE(U(result).find("hang2"), std::string::npos) << U(result);
+}
+
+TEST_F(AddPhraseTest, KnownPhrasesAreReportedAndTheOthersAdded) {
+    Open();
+    const auto statuses =
+        RunDialog({{"会", "kuai4", "会计"}, {"会", "kuài", "会计，财会 会计师事务所 会a"}}, true);
+    ASSERT_EQ(statuses.size(), 2u);
+    std::vector<std::string> messages;
+    for (const QString& t : boxes.texts)
+        messages.push_back(t.toStdString());
+    EXPECT_EQ(messages, (std::vector<std::string>{"会计 已经存在了!\n\t--Tovrik",
+                                                  "会计师事务所 太长了!\n\t--Tovrik",
+                                                  "会a 不能有英文或者标点符号!\n\t--Tovrik"}));
+    const std::string listed = ListedAfterRestart("会");
+    EXPECT_NE(listed.find("kuai4 会计 财会"), std::string::npos) << listed;
+}
+
+TEST_F(AddPhraseTest, CancelKeepsTheAdditionsForThisRunOnly) {
+    Open();
+    RunDialog({{"会", "kuai4", "会计"}}, false);
+    EXPECT_EQ(engine.Stores().PhraseMap.count(G("会")), 1u);
+    EXPECT_EQ(ListedAfterRestart("会"), "");
+}
+
+TEST_F(AddPhraseTest, OkWithoutAddStillRewritesTheTable) {
+    Open();
+    std::filesystem::remove(TablePath());
+    RunDialog({}, true);
+    EXPECT_TRUE(std::filesystem::exists(TablePath()));
+    EXPECT_NE(ListedAfterRestart("中"), "");
+}
+
+TEST_F(AddPhraseTest, AFailedWriteIsReportedAndLeavesNoFile) {
+    Open();
+    // A folder where the table should be: it cannot be replaced.
+    std::filesystem::remove(TablePath());
+    std::filesystem::create_directory(TablePath());
+    RunDialog({{"会", "kuai4", "会计"}}, true);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].toStdString().find("e2.dat"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(TablePath()));
+}
+
+} // namespace
