@@ -12,17 +12,11 @@ namespace lumeqa::exports {
 namespace {
 
 bool IsWhite(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return gb::IsSpace(static_cast<unsigned char>(c));
 }
 
 std::string Trimmed(std::string_view s) {
-    size_t first = 0;
-    size_t last = s.size();
-    while (first < last && IsWhite(s[first]))
-        ++first;
-    while (last > first && IsWhite(s[last - 1]))
-        --last;
-    return std::string(s.substr(first, last - first));
+    return std::string(gb::Trim(s));
 }
 
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
