@@ -59,20 +59,11 @@ void ConversionPass::Run(std::string& text, std::string& result) {
 }
 
 void ConversionPass::AsciiByte(unsigned char c, std::string& result) {
-    const bool twoLine = IsTwoLineLayout(options_);
-    if (!previousAscii_ && (options_ & OptAddSpaces) &&
-        (c == ',' || c == '.' || c == '!' || c == '&'))
-        LayoutEmitter::DropSpaceBeforePunctuation(options_, result, secondLine_);
+    LayoutEmitter::BeforeAsciiByte(options_, c, !previousAscii_, result, secondLine_);
     previousAscii_ = true;
     if (options_ & OptSegment)
         engine_.FlushWord(options_, result, secondLine_);
-    if (!(options_ & OptHanziOnly) || c == '\n') {
-        result.push_back(static_cast<char>(c));
-        if (twoLine)
-            secondLine_.push_back(static_cast<char>(c));
-    }
-    if (c == '\n' && twoLine)
-        LayoutEmitter::EndTwoLineRow(options_, result, secondLine_);
+    LayoutEmitter::PlaceAsciiByte(options_, c, result, secondLine_);
 }
 
 void ConversionPass::EndOfPass(std::string& result) {
@@ -126,24 +117,13 @@ void ConversionPass::FinishForms(std::string& reading) {
 
 void ConversionPass::Emit(std::string_view character, std::string_view reading,
                           std::string& result) {
-    const bool twoLine = IsTwoLineLayout(options_);
-    // A syllable after ASCII text is set apart by a space, unless the text ended with one.
-    if ((options_ & OptAddSpaces) && previousAscii_ && !result.empty() && result.back() != '\n' &&
-        result.back() != ' ') {
-        result.push_back(' ');
-        if (twoLine)
-            secondLine_.push_back(' ');
-    }
+    LayoutEmitter::SpaceBeforeSyllable(options_, previousAscii_, result, secondLine_);
     previousAscii_ = false;
     if (options_ & (TwoLineLayouts | LayoutHanziLeft | LayoutPinyinLeft | OptSegment))
         engine_.EmitCharacter(options_, character, reading, result, secondLine_);
     else
         result.append(reading); // readings only
-    if ((options_ & OptAddSpaces) && !(options_ & OptSegment)) {
-        result.push_back(' ');
-        if (twoLine)
-            secondLine_.push_back(' ');
-    }
+    LayoutEmitter::SpaceAfterSyllable(options_, result, secondLine_);
 }
 
 void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& result) {

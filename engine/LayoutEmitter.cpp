@@ -78,6 +78,24 @@ void LayoutEmitter::DropSpaceBeforePunctuation(uint32_t options, std::string& re
     }
 }
 
+void LayoutEmitter::BeforeAsciiByte(uint32_t options, unsigned char c, bool afterSyllable,
+                                    std::string& result, std::string& secondLine) {
+    if (afterSyllable && (options & OptAddSpaces) && (c == ',' || c == '.' || c == '!' || c == '&'))
+        DropSpaceBeforePunctuation(options, result, secondLine);
+}
+
+void LayoutEmitter::PlaceAsciiByte(uint32_t options, unsigned char c, std::string& result,
+                                   std::string& secondLine) {
+    const bool twoLine = IsTwoLineLayout(options);
+    if (!(options & OptHanziOnly) || c == '\n') {
+        result.push_back(static_cast<char>(c));
+        if (twoLine)
+            secondLine.push_back(static_cast<char>(c));
+    }
+    if (c == '\n' && twoLine)
+        EndTwoLineRow(options, result, secondLine);
+}
+
 void LayoutEmitter::EmitPair(uint32_t options, std::string_view hanzi, std::string_view reading,
                              std::string& result, std::string& secondLine) {
     if (IsTwoLineLayout(options)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Options.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,8 +37,32 @@ class LayoutEmitter {
     // both lines.
     static void DropSpaceBeforePunctuation(uint32_t options, std::string& result,
                                            std::string& secondLine);
+    // An ASCII byte of the input: the space rule before punctuation (when the byte follows a
+    // syllable), then the byte in both lines (only line feeds with OptHanziOnly), ending the
+    // row of the two-line layouts at a line feed.
+    static void BeforeAsciiByte(uint32_t options, unsigned char c, bool afterSyllable,
+                                std::string& result, std::string& secondLine);
+    static void PlaceAsciiByte(uint32_t options, unsigned char c, std::string& result,
+                               std::string& secondLine);
+    // The spaces of OptAddSpaces around a syllable: one before it when it follows ASCII text
+    // that does not end a line or with a space, one after it unless words are being collected.
+    static void SpaceBeforeSyllable(uint32_t options, bool afterAscii, std::string& result,
+                                    std::string& secondLine) {
+        if ((options & OptAddSpaces) && afterAscii && !result.empty() && result.back() != '\n' &&
+            result.back() != ' ')
+            AppendSpace(options, result, secondLine);
+    }
+    static void SpaceAfterSyllable(uint32_t options, std::string& result, std::string& secondLine) {
+        if ((options & OptAddSpaces) && !(options & OptSegment))
+            AppendSpace(options, result, secondLine);
+    }
 
   private:
+    static void AppendSpace(uint32_t options, std::string& result, std::string& secondLine) {
+        result.push_back(' ');
+        if (IsTwoLineLayout(options))
+            secondLine.push_back(' ');
+    }
     void EmitPair(uint32_t options, std::string_view hanzi, std::string_view reading,
                   std::string& result, std::string& secondLine);
 

@@ -60,10 +60,7 @@ void OrvenaPass::Run(std::string& text, std::string& result) {
 }
 
 void OrvenaPass::AsciiByte(unsigned char c, std::string& result) {
-    const bool twoLine = IsTwoLineLayout(options_);
-    if (!previousAscii_ && (options_ & OptAddSpaces) &&
-        (c == ',' || c == '.' || c == '!' || c == '&'))
-        LayoutEmitter::DropSpaceBeforePunctuation(options_, result, secondLine_);
+    LayoutEmitter::BeforeAsciiByte(options_, c, !previousAscii_, result, secondLine_);
     previousAscii_ = true;
     if (options_ & OptSegment)
         engine_.FlushWord(options_, result, secondLine_);
@@ -78,13 +75,7 @@ void OrvenaPass::AsciiByte(unsigned char c, std::string& result) {
         c = Lower(c);
     capitaliseNext_ = !IsAsciiAlnum(c);
 
-    if (!(options_ & OptHanziOnly) || c == '\n') {
-        result.push_back(static_cast<char>(c));
-        if (twoLine)
-            secondLine_.push_back(static_cast<char>(c));
-    }
-    if (c == '\n' && twoLine)
-        LayoutEmitter::EndTwoLineRow(options_, result, secondLine_);
+    LayoutEmitter::PlaceAsciiByte(options_, c, result, secondLine_);
 }
 
 void OrvenaPass::EndOfPass(std::string& result) {
@@ -112,21 +103,10 @@ void OrvenaPass::EmitWithReading(std::string_view character, std::string& readin
         if (engine_.NeedReplace)
             ApplyReplaceList(engine_.ReplaceList, reading);
     }
-    const bool twoLine = IsTwoLineLayout(options_);
-    // A syllable after ASCII text is set apart by a space, unless the text ended with one.
-    if ((options_ & OptAddSpaces) && previousAscii_ && !result.empty() && result.back() != '\n' &&
-        result.back() != ' ') {
-        result.push_back(' ');
-        if (twoLine)
-            secondLine_.push_back(' ');
-    }
+    LayoutEmitter::SpaceBeforeSyllable(options_, previousAscii_, result, secondLine_);
     previousAscii_ = false;
     engine_.EmitCharacter(options_, character, reading, result, secondLine_);
-    if ((options_ & OptAddSpaces) && !(options_ & OptSegment)) {
-        result.push_back(' ');
-        if (twoLine)
-            secondLine_.push_back(' ');
-    }
+    LayoutEmitter::SpaceAfterSyllable(options_, result, secondLine_);
     capitaliseNext_ = true;
 }
 
