@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "Gb18030.h"
 #include "Options.h"
+#include "ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -25,27 +26,8 @@ namespace {
 constexpr size_t TextBytes = 1 << 20;
 constexpr size_t SmallTextBytes = 16 << 10;
 
-// A folder for the data files, removed at the end of the run.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("lumeqa-bench-" + std::to_string(::getpid())))
-                    .string();
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
 const std::string& Scratch() {
-    static ScratchFolder folder;
+    static bench::ScratchFolder folder("lumeqa-bench");
     return folder.path();
 }
 

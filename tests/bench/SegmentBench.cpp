@@ -7,6 +7,7 @@
 
 #include "Engine.h"
 #include "Gb18030.h"
+#include "ScratchFolder.h"
 #include "WordLists.h"
 
 #include <benchmark/benchmark.h>
@@ -27,24 +28,6 @@ constexpr size_t TextBytes = 1 << 20;
 
 // Words per list of the synthetic data, from 2 to 5 characters.
 constexpr size_t SyntheticCounts[] = {114134, 131321, 84894, 3563};
-
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("lumeqa-segment-bench-" + std::to_string(::getpid())))
-                    .string();
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
 
 bool HasAllLists(const std::string& folder) {
     for (int n = WordLists::Shortest; n <= WordLists::Longest; ++n)
@@ -116,7 +99,7 @@ std::string MakeText(const Data& d, std::mt19937& rng) {
 }
 
 const Data& GetData() {
-    static ScratchFolder scratch;
+    static bench::ScratchFolder scratch("lumeqa-segment-bench");
     static Data d = [] {
         Data data;
         const char* env = std::getenv("LUMEQA_WORDLISTS");
