@@ -29,9 +29,6 @@ namespace ids = lumeqa::app::ids;
 
 namespace {
 
-constexpr std::uint32_t FirstStartWord =
-    OptCapitalize | OptTraditional | OptAddSpaces | OptToneMarks | OptPrintForms;
-
 // Drops files on a widget as the desktop does.
 void DropFiles(QWidget* target, const std::vector<std::string>& paths) {
     QMimeData data;

@@ -22,9 +22,6 @@ namespace ids = lumeqa::app::ids;
 
 namespace {
 
-constexpr std::uint32_t FirstStartWord =
-    OptCapitalize | OptTraditional | OptAddSpaces | OptToneMarks | OptPrintForms;
-
 const char* const Text = "中国人民, 银行! Abc";
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -32,6 +33,22 @@
 #include <vector>
 
 namespace lumeqa::test {
+
+// The options word a first start (no settings file) converts with.
+inline constexpr std::uint32_t FirstStartWord =
+    OptCapitalize | OptTraditional | OptAddSpaces | OptToneMarks | OptPrintForms;
+
+// A control of a dialog, by its ID.
+template <class W> W* Child(QWidget* dialog, int id) {
+    return dialog->findChild<W*>(QString::number(id));
+}
+
+// Clicks a button of a dialog.
+inline void Press(QWidget* dialog, int id) {
+    auto* button = Child<QAbstractButton>(dialog, id);
+    ASSERT_NE(button, nullptr) << id;
+    button->click();
+}
 
 // Answers message boxes from a queue (then with `fallback`) and records what they said.
 class FakeMessageBoxes : public platform::MessageBoxService {

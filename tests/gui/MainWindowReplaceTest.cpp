@@ -22,19 +22,6 @@ using lumeqa::platform::IDOK;
 
 namespace {
 
-constexpr std::uint32_t FirstStartWord =
-    OptCapitalize | OptTraditional | OptAddSpaces | OptToneMarks | OptPrintForms;
-
-template <class W> W* Child(QWidget* dialog, int id) {
-    return dialog->findChild<W*>(QString::number(id));
-}
-
-void Press(QWidget* dialog, int id) {
-    auto* button = Child<QAbstractButton>(dialog, id);
-    ASSERT_NE(button, nullptr) << id;
-    button->click();
-}
-
 void SetEnabledCheck(QWidget* dialog, bool on) {
     auto* check = Child<QAbstractButton>(dialog, Dlg::EnableCheck);
     ASSERT_NE(check, nullptr);

@@ -28,19 +28,6 @@ using lumeqa::platform::IDOK;
 
 namespace {
 
-constexpr std::uint32_t FirstStartWord =
-    OptCapitalize | OptTraditional | OptAddSpaces | OptToneMarks | OptPrintForms;
-
-template <class W> W* Child(QWidget* dialog, int id) {
-    return dialog->findChild<W*>(QString::number(id));
-}
-
-void Press(QWidget* dialog, int id) {
-    auto* button = Child<QAbstractButton>(dialog, id);
-    ASSERT_NE(button, nullptr) << id;
-    button->click();
-}
-
 void SetBox(QWidget* dialog, int id, const std::string& utf8) {
     auto* box = Child<QLineEdit>(dialog, id);
     ASSERT_NE(box, nullptr) << id;
