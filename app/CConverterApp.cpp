@@ -1,9 +1,14 @@
 #include "CConverterApp.h"
 
 #include "CMainWindow.h"
+#include "DisplaySession.h"
 #include "LoadSettings.h"
 #include "MecabReverseConversion.h"
+#include "PinyinLibraryLink.h"
 #include "SystemFacts.h"
+#include "X11DesktopWindows.h"
+#include "X11KeySynthesizer.h"
+#include "X11Windows.h"
 
 namespace lumeqa::app {
 
@@ -29,6 +34,17 @@ bool CConverterApp::InitInstance() {
     context.big5Locale = platform::SystemFacts::LocaleIsBig5();
     if (japanese_)
         context.inputServices.push_back(japanese_.get());
+    pinyin_ = capture::PinyinLibraryLink::Open();
+    context.capture = pinyin_.get();
+    context.hotkeys = pinyin_.get();
+    context.waylandSession = platform::DisplaySession::IsWayland();
+    x11_ = std::make_unique<platform::X11Windows>();
+    if (x11_->Connected()) {
+        desktopWindows_ = std::make_unique<platform::X11DesktopWindows>(*x11_);
+        keys_ = std::make_unique<platform::X11KeySynthesizer>(*x11_);
+        context.desktopWindows = desktopWindows_.get();
+        context.keys = keys_.get();
+    }
 
     {
         CMainWindow window(std::move(context));

@@ -13,6 +13,13 @@
 
 namespace lumeqa::platform {
 class MecabReverseConversion;
+class X11DesktopWindows;
+class X11KeySynthesizer;
+class X11Windows;
+} // namespace lumeqa::platform
+
+namespace lumeqa::capture {
+class PinyinLibraryLink;
 }
 
 namespace lumeqa::app {
@@ -45,6 +52,11 @@ class CConverterApp {
     platform::OpenCcFolding folding_;
     std::unique_ptr<platform::MecabReverseConversion> japanese_;
     Engine engine_;
+    // The capture library and the X11 desktop of the hotkey replacement.
+    std::unique_ptr<capture::PinyinLibraryLink> pinyin_;
+    std::unique_ptr<platform::X11Windows> x11_;
+    std::unique_ptr<platform::X11DesktopWindows> desktopWindows_;
+    std::unique_ptr<platform::X11KeySynthesizer> keys_;
 };
 
 } // namespace lumeqa::app

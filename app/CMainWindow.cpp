@@ -1,5 +1,6 @@
 #include "CMainWindow.h"
 
+#include "AbsentDesktop.h"
 #include "AcceleratorTranslator.h"
 #include "AppSettings.h"
 #include "CAboutDlg.h"
@@ -15,15 +16,20 @@
 #include "CSettingsFile.h"
 #include "CSplitterBar.h"
 #include "CWrapDlg.h"
+#include "CaptureConverter.h"
 #include "CaptureLibrary.h"
+#include "ClipboardHtmlWriter.h"
 #include "ClipboardText.h"
+#include "ClipboardWatch.h"
 #include "ColorText.h"
 #include "ControlIds.h"
 #include "DialogColors.h"
 #include "Engine.h"
+#include "ExportOptionsDialogPrompt.h"
 #include "FileDropFilter.h"
 #include "FontFaces.h"
 #include "HotkeyLibrary.h"
+#include "HtmlExport.h"
 #include "JapaneseServiceFinder.h"
 #include "KanaLook.h"
 #include "LineBreaker.h"
@@ -31,12 +37,14 @@
 #include "MenuBuilder.h"
 #include "MessageLayer.h"
 #include "MessageMap.h"
+#include "OfficeExportCommands.h"
 #include "OptionControls.h"
 #include "Options.h"
 #include "PassRunner.h"
 #include "PinyinLetters.h"
 #include "ProgramState.h"
 #include "ProgressBarLink.h"
+#include "QtClipboardService.h"
 #include "QtColor.h"
 #include "ReadingApplier.h"
 #include "ReplaceListLoader.h"
@@ -47,6 +55,8 @@
 #include "SyllableRenderer.h"
 #include "TextCodec.h"
 #include "TextExport.h"
+#include "TipReply.h"
+#include "X11SessionTexts.h"
 
 #include <QFile>
 #include <QKeySequence>
@@ -56,6 +66,7 @@
 #include <QTextDocument>
 
 #include <cctype>
+#include <cstring>
 
 namespace lumeqa::app {
 
@@ -147,6 +158,7 @@ bool CMainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
         OnCommand(ids::Wubi, &CMainWindow::OnWubi),
         OnCommand(ids::Kana, &CMainWindow::OnKana),
         OnCommand(ids::ScreenCapture, &CMainWindow::OnScreenCapture),
+        OnCommand(ids::ClipboardWatch, &CMainWindow::OnClipboardWatch),
         OnCommand(ids::Segment, &CMainWindow::OnSegment),
         // The menu.
         OnCommand(ids::CmdClear, &CMainWindow::OnClear),
@@ -164,11 +176,11 @@ bool CMainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
         OnCommand(ids::CmdOtherSettings, &CMainWindow::OnOtherSettings),
         OnCommand(ids::CmdShortcutDialog, &CMainWindow::OnShortcutDialog),
         OnCommand(ids::CmdSaveText, &CMainWindow::OnSaveText),
-        // The dialogs and exports of these items are not part of the program yet.
+        // Editing readings and the rich exports.
         OnCommand(ids::CmdEditReading, &CMainWindow::OnEditReading),
-        OnCommand(ids::CmdExportWord, &CMainWindow::OnNothing),
-        OnCommand(ids::CmdExportWps, &CMainWindow::OnNothing),
-        OnCommand(ids::CmdExportHtml, &CMainWindow::OnNothing),
+        OnCommand(ids::CmdExportWord, &CMainWindow::OnExportWord),
+        OnCommand(ids::CmdExportWps, &CMainWindow::OnExportWps),
+        OnCommand(ids::CmdExportHtml, &CMainWindow::OnExportHtml),
         OnCommand(ids::CmdAddPhrase, &CMainWindow::OnAddPhrase),
         OnNotify(ids::Splitter, controls::CSplitterBar::SplitterMoved,
                  &CMainWindow::OnSplitterMoved),
@@ -180,6 +192,8 @@ bool CMainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
         OnMessage(WM_CONVERT_ENTER, &CMainWindow::OnConvertEnter),
         OnMessage(WM_DUOYIN_HOVER, &CMainWindow::OnDuoYinHover),
         OnMessage(WM_DUOYIN_APPLY, &CMainWindow::OnDuoYinApply),
+        OnMessage(WM_GETWORD_CONVERT, &CMainWindow::OnGetWordConvert),
+        OnMessage(WM_HOOK_HOTKEY, &CMainWindow::OnHookHotkey),
     };
     return map.Dispatch(*this, message, wParam, lParam, result);
 }
@@ -269,6 +283,7 @@ bool CMainWindow::OnInitDialog() {
     engine.MarkFront = settings.MarkFront;
     engine.MarkEnd = settings.MarkEnd;
     engine.LoadDictionaries(context_.workingDirectory, DictionarySettings());
+    CreateClipboardWatch();
 
     setWindowIcon(ResourceImages::ProgramIcon());
     SetItemText(ids::Wubi, texts::WubiCaption(settings.WubiVer));
@@ -421,8 +436,6 @@ void CMainWindow::OnOK() {
     Convert();
 }
 
-void CMainWindow::OnNothing() {}
-
 LRESULT CMainWindow::OnConvertEnter(WPARAM, LPARAM) {
     Convert();
     if (input_)
@@ -551,6 +564,12 @@ void CMainWindow::OnHanziOnly() {
 }
 
 void CMainWindow::OnScreenCapture() {
+    if (context_.waylandSession && IsChecked(ids::ScreenCapture)) {
+        SetChecked(ids::ScreenCapture, false);
+        context_.services.messageBoxes->MessageBox(this, texts::CaptureNeedsX11(), QString(),
+                                                   MB_OK | MB_ICONWARNING);
+        return;
+    }
     CaptureLibrary* capture = context_.capture;
     if (!capture)
         return;
@@ -563,6 +582,66 @@ void CMainWindow::OnScreenCapture() {
         capture->DestoryFlyWin();
         capture->StopGetWord();
     }
+}
+
+void CMainWindow::CreateClipboardWatch() {
+    if (clipboardWatch_)
+        return;
+    ClipboardService* clipboard = context_.clipboard;
+    if (!clipboard) {
+        systemClipboard_ = std::make_unique<QtClipboardService>();
+        clipboard = systemClipboard_.get();
+    }
+    if (!context_.desktopWindows || !context_.keys)
+        absentDesktop_ = std::make_unique<AbsentDesktop>();
+    DesktopWindows& windows = context_.desktopWindows ? *context_.desktopWindows : *absentDesktop_;
+    KeySynthesizer& keys = context_.keys ? *context_.keys : *absentDesktop_;
+    ClipboardWatch::Window window;
+    window.handle = Handle();
+    window.input = &inputText_;
+    window.result = &resultText_;
+    window.showStrings = [this] { ShowStrings(); };
+    clipboardWatch_ = std::make_unique<ClipboardWatch>(
+        *context_.engine, *context_.settings, *context_.state,
+        ClipboardWatch::Services{*clipboard, windows, keys, context_.hotkeys}, std::move(window));
+}
+
+void CMainWindow::OnClipboardWatch() {
+    if (!clipboardWatch_)
+        return;
+    if (IsChecked(ids::ClipboardWatch)) {
+        if (context_.waylandSession) {
+            SetChecked(ids::ClipboardWatch, false);
+            context_.services.messageBoxes->MessageBox(this, texts::ReplaceNeedsX11(), QString(),
+                                                       MB_OK | MB_ICONWARNING);
+            return;
+        }
+        clipboardWatch_->Start();
+    } else {
+        clipboardWatch_->Stop();
+    }
+    Convert();
+}
+
+LRESULT CMainWindow::OnGetWordConvert(WPARAM captured, LPARAM reply) {
+    auto* buffer = reinterpret_cast<char*>(reply);
+    if (!buffer)
+        return 0;
+    const auto* text = reinterpret_cast<const char*>(captured);
+    const std::string_view view =
+        text ? std::string_view(text, strnlen(text, capture::TipReply::BufferSize))
+             : std::string_view();
+    const std::string answer =
+        capture::CaptureConverter(*context_.engine, context_.settings->KanaMode)
+            .Convert(view, context_.state->LastOptions);
+    capture::TipReply::Write(answer, buffer);
+    return 0;
+}
+
+LRESULT CMainWindow::OnHookHotkey(WPARAM which, LPARAM) {
+    if (clipboardWatch_)
+        clipboardWatch_->OnHotkey(which);
+    return 0;
 }
 
 void CMainWindow::OnSegment() {
@@ -618,6 +697,47 @@ void CMainWindow::OnSaveText() {
     const QString path = WithDefaultSuffix(*chosen, request.defaultSuffix);
     // Failures are not reported: the result box stays as it is.
     TextExport::AppendToFile(QFile::encodeName(path).toStdString(), Gb18030ToUtf8(text));
+}
+
+exports::ExportOptionsPrompt& CMainWindow::ExportOptions() {
+    if (context_.exportOptions)
+        return *context_.exportOptions;
+    if (!exportOptions_)
+        exportOptions_ = std::make_unique<exports::ExportOptionsDialogPrompt>(
+            this, *context_.settings, *saver_, *context_.services.colorDialog);
+    return *exportOptions_;
+}
+
+exports::HtmlClipboardWriter& CMainWindow::HtmlClipboard() {
+    if (context_.htmlClipboard)
+        return *context_.htmlClipboard;
+    if (!htmlClipboard_)
+        htmlClipboard_ = std::make_unique<exports::ClipboardHtmlWriter>();
+    return *htmlClipboard_;
+}
+
+exports::OfficeExportCommands& CMainWindow::OfficeExports() {
+    if (!officeExports_)
+        officeExports_ = std::make_unique<exports::OfficeExportCommands>(
+            this, context_.services, ExportOptions(), *context_.settings, HtmlClipboard(),
+            context_.automation, context_.pasteClipboard);
+    return *officeExports_;
+}
+
+void CMainWindow::OnExportWord() {
+    const std::string text = result_ ? result_->TextGb() : std::string();
+    OfficeExports().ExportWord(text, context_.state->LastOptions);
+}
+
+void CMainWindow::OnExportWps() {
+    const std::string text = result_ ? result_->TextGb() : std::string();
+    OfficeExports().ExportWps(text, context_.state->LastOptions);
+}
+
+void CMainWindow::OnExportHtml() {
+    const std::string text = result_ ? result_->TextGb() : std::string();
+    exports::HtmlExport(this, context_.services, ExportOptions(), *context_.settings)
+        .Run(text, context_.state->LastOptions);
 }
 
 void CMainWindow::OnWrapDialog() {
@@ -683,6 +803,8 @@ LRESULT CMainWindow::OnTimer(WPARAM id, LPARAM) {
         KillTimer(Handle(), ids::PopupTimer);
         popupTimer_ = 0;
         HidePopup();
+    } else if (id == ids::ClipboardClearTimer && clipboardWatch_) {
+        clipboardWatch_->OnClearTimer();
     }
     return 0;
 }
@@ -713,11 +835,15 @@ void CMainWindow::OnDestroy() {
         capture->DestoryFlyWin();
         capture->StopGetWord();
     }
+    if (clipboardWatch_)
+        clipboardWatch_->Leave();
     if (popup_) {
         delete popup_;
         popup_ = nullptr;
         duoYinPopup_ = nullptr;
     }
+    if (officeExports_)
+        officeExports_->QuitRunningWps();
     saver_->SaveType(static_cast<std::int32_t>(context_.state->LastOptions));
 }
 

@@ -22,15 +22,19 @@ class CSplitterBar;
 } // namespace lumeqa::controls
 
 namespace lumeqa::platform {
+class AbsentDesktop;
 class AcceleratorTranslator;
-}
+class ClipboardService;
+} // namespace lumeqa::platform
 
 namespace lumeqa::exports {
 class CDuoYinPopup;
-}
+class OfficeExportCommands;
+} // namespace lumeqa::exports
 
 namespace lumeqa::app {
 
+class ClipboardWatch;
 class FileDropFilter;
 class ProgressBarLink;
 class SettingsSaver;
@@ -66,6 +70,12 @@ class CMainWindow : public platform::CDialog {
     // The position in the result box of the character whose reading is being chosen.
     int DuoYinPos() const { return duoYinPos_; }
     exports::CDuoYinPopup* DuoYinPopup() const { return duoYinPopup_; }
+    // The clipboard watch and hotkey replacement (check box 1035), once the window is open.
+    ClipboardWatch* Watch() const { return clipboardWatch_.get(); }
+    // The export options dialog of the rich exports: the context's, else the window's own.
+    exports::ExportOptionsPrompt& ExportOptions();
+    // Where the rich exports put HTML on the clipboard: the context's, else the system's.
+    exports::HtmlClipboardWriter& HtmlClipboard();
 
   protected:
     bool OnInitDialog() override;
@@ -108,6 +118,10 @@ class CMainWindow : public platform::CDialog {
     void OnCollapse();
     void OnReplaceDialog();
     void OnSaveText();
+    void OnExportHtml();
+    void OnExportWord();
+    void OnExportWps();
+    exports::OfficeExportCommands& OfficeExports();
     void OnAddPhrase();
     void OnEditReading();
     void OnWrapDialog();
@@ -122,8 +136,11 @@ class CMainWindow : public platform::CDialog {
     platform::LRESULT OnConvertEnter(platform::WPARAM, platform::LPARAM);
     platform::LRESULT OnDuoYinHover(platform::WPARAM text, platform::LPARAM point);
     platform::LRESULT OnDuoYinApply(platform::WPARAM reading, platform::LPARAM);
+    void CreateClipboardWatch();
+    void OnClipboardWatch();
+    platform::LRESULT OnGetWordConvert(platform::WPARAM captured, platform::LPARAM reply);
+    platform::LRESULT OnHookHotkey(platform::WPARAM which, platform::LPARAM);
     void CreateDuoYinPopup();
-    void OnNothing();
 
     MainWindowContext context_;
     std::unique_ptr<SettingsSaver> saver_;
@@ -147,9 +164,18 @@ class CMainWindow : public platform::CDialog {
     std::unique_ptr<ProgressBarLink> progress_;
     FileDropFilter* drops_ = nullptr;
     std::string droppedFilePath_;
+    // The export options prompt and the HTML clipboard writer, made when first needed.
+    std::unique_ptr<exports::ExportOptionsPrompt> exportOptions_;
+    std::unique_ptr<exports::HtmlClipboardWriter> htmlClipboard_;
+    // The Word and WPS export commands with the WPS instance they keep, made when first needed.
+    std::unique_ptr<exports::OfficeExportCommands> officeExports_;
     std::string inputText_;
     std::string resultText_;
     bool destroyed_ = false;
+    // What the clipboard watch works through when the context gives nothing, and the watch.
+    std::unique_ptr<platform::ClipboardService> systemClipboard_;
+    std::unique_ptr<platform::AbsentDesktop> absentDesktop_;
+    std::unique_ptr<ClipboardWatch> clipboardWatch_;
 };
 
 } // namespace lumeqa::app

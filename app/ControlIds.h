@@ -76,5 +76,7 @@ inline constexpr int CmdHelp = 57670;
 
 // Timers of the main window.
 inline constexpr unsigned PopupTimer = 1;
+// Empties the clipboard a second after the hotkey replacement pasted back.
+inline constexpr unsigned ClipboardClearTimer = 2;
 
 } // namespace lumeqa::app::ids

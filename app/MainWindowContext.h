@@ -11,8 +11,21 @@ class ReverseConversion;
 } // namespace lumeqa
 
 namespace lumeqa::platform {
+class ClipboardService;
+class DesktopWindows;
 class DialogColorSink;
-}
+class KeySynthesizer;
+} // namespace lumeqa::platform
+
+namespace lumeqa::platform {
+class AutomationClient;
+class PasteClipboard;
+} // namespace lumeqa::platform
+
+namespace lumeqa::exports {
+class ExportOptionsPrompt;
+class HtmlClipboardWriter;
+} // namespace lumeqa::exports
 
 namespace lumeqa::app {
 
@@ -22,8 +35,8 @@ class CSettingsFile;
 struct AppSettings;
 struct ProgramState;
 
-// What the main window works with, owned by the application object (or a test). Every pointer
-// but `capture` is set.
+// What the main window works with, owned by the application object (or a test). The pointers
+// up to `services` are always set; the ones after them may be null.
 struct MainWindowContext {
     Engine* engine = nullptr;
     AppSettings* settings = nullptr;
@@ -41,6 +54,23 @@ struct MainWindowContext {
     CaptureLibrary* capture = nullptr;
     // Where a new replacement hotkey goes at once; null while nothing takes it.
     HotkeyLibrary* hotkeys = nullptr;
+    // The clipboard the clipboard watch works on; null uses the system clipboard.
+    platform::ClipboardService* clipboard = nullptr;
+    // The windows of other programs and the keystrokes sent to them by the hotkey replacement;
+    // null while the desktop is out of reach (no window is found, no key is sent).
+    platform::DesktopWindows* desktopWindows = nullptr;
+    platform::KeySynthesizer* keys = nullptr;
+    // The program runs on a Wayland session, where screen capture and the replacement in
+    // other programs are refused with a message.
+    bool waylandSession = false;
+    // The export options dialog; null runs the real dialog.
+    exports::ExportOptionsPrompt* exportOptions = nullptr;
+    // Where the rich exports put HTML on the clipboard; null uses the system clipboard.
+    exports::HtmlClipboardWriter* htmlClipboard = nullptr;
+    // Where the Word and WPS exports find their office servers; null uses the program's own.
+    platform::AutomationClient* automation = nullptr;
+    // The clipboard the fast Word export pastes from and empties; null uses the system one.
+    platform::PasteClipboard* pasteClipboard = nullptr;
 };
 
 } // namespace lumeqa::app

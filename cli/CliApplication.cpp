@@ -4,9 +4,13 @@
 #include "CliOptionTable.h"
 #include "ConvertCommand.h"
 #include "DataFolderLocator.h"
+#include "DocxExport.h"
+#include "HtmlBuilder.h"
+#include "HtmlFile.h"
 #include "InputReader.h"
 #include "OpenCcFolding.h"
 #include "Options.h"
+#include "StackedLayoutCheck.h"
 #include "StderrMessages.h"
 #include "TextCodec.h"
 
@@ -46,6 +50,20 @@ int CliApplication::Write(const std::string& text) {
     return ExitOk;
 }
 
+int CliApplication::WriteFile(const std::string& path, const std::string& bytes) {
+    if (path == "-")
+        return Write(bytes);
+    switch (exports::HtmlFile::Write(path, bytes)) {
+    case exports::HtmlFile::WriteResult::NotCreated:
+        return Fail("cannot create '" + path + "'");
+    case exports::HtmlFile::WriteResult::WriteFailed:
+        return Fail("cannot write '" + path + "'");
+    case exports::HtmlFile::WriteResult::Written:
+        break;
+    }
+    return ExitOk;
+}
+
 int CliApplication::Run(const std::vector<std::string>& args) {
     CliArguments parser(CliOptionTable());
     ParseResult parsed = parser.Parse(args);
@@ -56,6 +74,23 @@ int CliApplication::Run(const std::vector<std::string>& args) {
         return Write(parser.HelpText(ProgramName));
     if (settings.Action == CliAction::Version)
         return Write(std::string(ProgramName) + " " + LUMEQA_VERSION + "\n");
+
+    // The HTML export reads the result as pairs of a reading line and a character line.
+    if (!settings.HtmlFile.empty()) {
+        if (const std::string_view problem =
+                exports::StackedLayoutCheck::Problem(settings.OptionsWord());
+            !problem.empty())
+            return Usage("--html: " + std::string(problem));
+    }
+    // So does the Word document.
+    if (!settings.DocxFile.empty()) {
+        if (!settings.HtmlFile.empty())
+            return Usage("--docx: cannot be given with --html");
+        if (const std::string_view problem =
+                exports::StackedLayoutCheck::Problem(settings.OptionsWord());
+            !problem.empty())
+            return Usage("--docx: " + std::string(problem));
+    }
 
     std::error_code ec;
     if (!settings.DataFolder.empty() && !std::filesystem::is_directory(settings.DataFolder, ec))
@@ -89,6 +124,20 @@ int CliApplication::Run(const std::vector<std::string>& args) {
     std::string result = command.Convert(std::move(text));
     if ((command.Options() & OptTraditional) && !folding.LastError().empty())
         Warn("traditional characters are kept: " + folding.LastError());
+    if (!settings.HtmlFile.empty()) {
+        // With the export settings' defaults: 宋体, 36 and 24 points, centred, red.
+        const bool pinyinAbove = (command.Options() & LayoutPinyinAbove) != 0;
+        return WriteFile(settings.HtmlFile, exports::HtmlFile::Content(exports::HtmlBuilder::Build(
+                                                result, pinyinAbove, exports::HtmlStyle{})));
+    }
+    if (!settings.DocxFile.empty()) {
+        const bool pinyinAbove = (command.Options() & LayoutPinyinAbove) != 0;
+        if (const std::string problem =
+                DocxExport::Write(settings.DocxFile, result, pinyinAbove, out_);
+            !problem.empty())
+            return Fail(problem);
+        return ExitOk;
+    }
     return Write(platform::Gb18030ToUtf8(result));
 }
 

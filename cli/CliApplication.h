@@ -36,6 +36,8 @@ class CliApplication {
     int Fail(const std::string& message);
     void Warn(const std::string& message);
     int Write(const std::string& text);
+    // Writes an export's bytes to a file ("-": standard output).
+    int WriteFile(const std::string& path, const std::string& bytes);
 
     std::istream& in_;
     std::ostream& out_;

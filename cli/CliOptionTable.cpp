@@ -90,6 +90,16 @@ std::string ParseDataFolder(CliSettings& s, std::string_view value) {
     return {};
 }
 
+// The file an export goes to.
+OptionSpec::Action SetExportFile(std::string CliSettings::*file) {
+    return [file](CliSettings& s, std::string_view value) {
+        if (value.empty())
+            return std::string("needs a file name");
+        s.*file = std::string(value);
+        return std::string();
+    };
+}
+
 } // namespace
 
 const std::vector<OptionSpec>& CliOptionTable() {
@@ -127,6 +137,8 @@ const std::vector<OptionSpec>& CliOptionTable() {
         FlagOption("--yiqibabu", "the rule of 一七八不 on (the default)", [](CliSettings& s) { s.YiQiBaBu = true; }),
         FlagOption("--no-yiqibabu", "the rule of 一七八不 off", [](CliSettings& s) { s.YiQiBaBu = false; }),
         ValueOption("--input-encoding", "ENC", "auto (the default), utf-8 or gb18030", ParseEncoding),
+        ValueOption("--html", "FILE", "write an HTML file with the readings as ruby instead (needs --layout pinyin-above or hanzi-above and --add-spaces; - for standard output)", SetExportFile(&CliSettings::HtmlFile)),
+        ValueOption("--docx", "FILE", "write a Word document (.docx) with the readings as ruby instead (needs --layout pinyin-above or hanzi-above and --add-spaces; - for standard output)", SetExportFile(&CliSettings::DocxFile)),
         ValueOption("--dat", "DIR", "the folder of the data files (default: ./dat, else the installed data)", ParseDataFolder),
         FlagOption("--help", "show this help", [](CliSettings& s) { s.Action = CliAction::Help; }),
         FlagOption("--version", "show the version", [](CliSettings& s) { s.Action = CliAction::Version; }),

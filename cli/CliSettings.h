@@ -44,6 +44,12 @@ struct CliSettings {
     InputEncoding Encoding = InputEncoding::Auto;
     // Input files in order; "-" is standard input. None: standard input.
     std::vector<std::string> Files;
+    // --html: the result goes there as an HTML file with ruby instead of to standard output
+    // ("-": standard output); empty for none.
+    std::string HtmlFile;
+    // --docx: the result goes there as a Word document (.docx) with ruby instead ("-":
+    // standard output); empty for none.
+    std::string DocxFile;
 
     // The options word of the pass.
     uint32_t OptionsWord() const;

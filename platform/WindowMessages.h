@@ -41,12 +41,14 @@ constexpr int GET_Y_LPARAM(LPARAM l) {
 
 // Window messages.
 constexpr UINT WM_SIZE = 0x0005; // wParam SIZE_*, lParam MAKELPARAM(client width, height)
+constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_NOTIFY = 0x004E;      // wParam control ID, lParam pointer to an NMHDR record
 constexpr UINT WM_CONTEXTMENU = 0x007B; // wParam window, lParam MAKELPARAM(screen x, y)
 constexpr UINT WM_COMMAND = 0x0111;     // wParam MAKEWPARAM(ID, notification code), lParam 0
 constexpr UINT WM_SYSCOMMAND = 0x0112;  // wParam the system-menu command
 constexpr UINT WM_TIMER = 0x0113;       // wParam the timer ID
+constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_DROPFILES = 0x0233;
 constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_APP = 0x8000;

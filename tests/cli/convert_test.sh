@@ -141,6 +141,40 @@ else
     failures=$((failures + 1))
 fi
 
+# --- HTML export -----------------------------------------------------------------------------
+html_head=$'<meta charset="utf-8">\r\n<style>\r\n'
+html_head+=$'.wenlix {font-size:36pt;font-family:宋体;color:#FF0000;}\r\n'
+html_above=$'ruby {font-size:36pt;font-family:宋体;color:#FF0000;ruby-align:center;}\r\n'
+html_above+=$'rt {font-size:24pt;font-family:宋体;color:#FF0000;}\r\n</style>\r\n'
+html_below=$'ruby {font-size:24pt;font-family:宋体;color:#FF0000;ruby-align:center;}\r\n'
+html_below+=$'rt {font-size:36pt;font-family:宋体;color:#FF0000;}\r\n</style>\r\n'
+ruby() { printf '<ruby><rb>%s</rb><rp>(</rp><rt>%s</rt><rp>)</rp></ruby>' "$1" "$2"; }
+H=(--add-spaces --tone-digits)
+want="$html_head$html_above"$'<p class="wenlix">\r\n'"$(ruby 中 zhong1)"$'\r\n'"$(ruby 国 guo2)"$'\r\n'
+want+=$'，a&lt;b<br>\r\n'"$(ruby 你 ni3)"$'\r\n<br>\r\n'
+check 'html, pinyin above, to standard output' 0 "$want" $'中国，a<b\n你' "${D[@]}" "${H[@]}" \
+    --layout pinyin-above --html -
+want="$html_head$html_below"$'<p class="wenlix">\r\n'"$(ruby zhong1 中)"$'\r\n'"$(ruby guo2 国)"$'\r\n<br>\r\n'
+check 'html, hanzi above' 0 "$want" '中国' "${D[@]}" "${H[@]}" --layout hanzi-above --html=-
+check 'html to a file: nothing on standard output' 0 '' '中国' "${D[@]}" "${H[@]}" \
+    --layout hanzi-above --html "$work/out.html"
+[[ $(cat "$work/out.html"; printf x) == "${want}x" ]] || fail 'html file written'
+printf 'older and longer than the export, and then some more' >"$work/old.html"
+check 'html replaces a file' 0 '' '' "${D[@]}" "${H[@]}" --layout pinyin-above --html "$work/old.html"
+[[ $(cat "$work/old.html") == "$html_head$html_above"$'<p class="wenlix">\r' ]] || fail 'html file replaced'
+check_error 'html needs a stacked layout' 2 '请选择"上拼音下汉字"或者"上汉字下拼音"!'$'\n\t''Tovrik' \
+    '中国' "${D[@]}" "${H[@]}" --layout hanzi-left --html "$work/no.html"
+check_error 'html needs spaces' 2 '请选择"加上空格"!'$'\n\t''Tovrik' '中国' "${D[@]}" --tone-digits \
+    --layout pinyin-above --html "$work/no.html"
+[[ ! -e $work/no.html ]] || fail 'no html file after a refusal'
+check_error 'html file name missing' 2 "'--html' needs a value" '中国' "${D[@]}" --html
+check_error 'html file that cannot be created' 1 "cannot create '$work/nowhere/out.html'" '中国' \
+    "${D[@]}" "${H[@]}" --layout pinyin-above --html "$work/nowhere/out.html"
+if [[ -w /dev/full ]]; then
+    check_error 'html file that cannot be written' 1 "cannot write '/dev/full'" '中国' \
+        "${D[@]}" "${H[@]}" --layout pinyin-above --html /dev/full
+fi
+
 # --- wrong arguments and failures ------------------------------------------------------------
 check_error 'unknown option' 2 "unknown option '--bogus'" '中国' "${D[@]}" --bogus
 check_error 'single-dash option' 2 "unknown option '-x'" '中国' "${D[@]}" -x

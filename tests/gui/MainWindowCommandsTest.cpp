@@ -391,10 +391,13 @@ TEST_F(MainWindowTest, TimerOneStopsItself) {
     ASSERT_TRUE(platform::SetTimer(W().Handle(), ids::PopupTimer, 100000));
     ASSERT_TRUE(platform::SetTimer(W().Handle(), 2, 100000));
     platform::SendMessage(W().Handle(), platform::WM_TIMER, ids::PopupTimer, 0);
-    // Timer 2 belongs to the clipboard watch; the window leaves it alone.
-    platform::SendMessage(W().Handle(), platform::WM_TIMER, 2, 0);
     EXPECT_FALSE(platform::KillTimer(W().Handle(), ids::PopupTimer));
+    // Timer 1 leaves timer 2 running; timer 2 (the clipboard watch's, which empties the
+    // clipboard) stops itself as well.
     EXPECT_TRUE(platform::KillTimer(W().Handle(), 2));
+    ASSERT_TRUE(platform::SetTimer(W().Handle(), 2, 100000));
+    platform::SendMessage(W().Handle(), platform::WM_TIMER, 2, 0);
+    EXPECT_FALSE(platform::KillTimer(W().Handle(), 2));
 }
 
 TEST_F(MainWindowTest, TheRightButtonMenuOpensOverEveryPartOfTheWindow) {

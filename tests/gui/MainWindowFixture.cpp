@@ -139,6 +139,14 @@ void MainWindowTest::Open() {
     context.inputServices = inputServices;
     context.capture = withCapture ? &capture : nullptr;
     context.hotkeys = withHotkeys ? &hotkeys : nullptr;
+    context.clipboard = clipboard;
+    context.desktopWindows = desktopWindows;
+    context.keys = keys;
+    context.waylandSession = waylandSession;
+    context.exportOptions = exportOptions;
+    context.htmlClipboard = htmlClipboard;
+    context.automation = automation;
+    context.pasteClipboard = pasteClipboard;
     window = std::make_unique<app::CMainWindow>(std::move(context));
     ASSERT_TRUE(window->Create());
     window->show();

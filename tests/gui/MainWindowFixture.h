@@ -97,7 +97,12 @@ class FakeFileDialogs : public platform::FileDialogService {
 
 class FakeDesktop : public platform::DesktopService {
   public:
-    bool Open(const QString&) override { return false; }
+    bool Open(const QString& fileOrAddress) override {
+        opened.push_back(fileOrAddress);
+        return false;
+    }
+    // What the window asked the desktop to open, in order.
+    std::vector<QString> opened;
 };
 
 // A Japanese reverse conversion with a fixed description and fixed answers (UTF-8 given,
@@ -154,7 +159,12 @@ class FakeCaptureLibrary : public app::CaptureLibrary {
 class FakeHotkeyLibrary : public app::HotkeyLibrary {
   public:
     void SetInstallHook_Key(int key, int modifier) override { keys.emplace_back(key, modifier); }
+    // Turning the hotkeys on and off, with the window they go to.
+    void SetInstallHook_Flag(int flag, platform::HWND host) override {
+        flags.emplace_back(flag, host);
+    }
     std::vector<std::pair<int, int>> keys;
+    std::vector<std::pair<int, platform::HWND>> flags;
 };
 
 // Line breaks as one "\n" each ("\r\n", a lone "\r" or "\n"), as the boxes keep them.
@@ -218,6 +228,20 @@ class MainWindowTest : public ::testing::Test {
     bool withCapture = false;
     FakeHotkeyLibrary hotkeys;
     bool withHotkeys = true;
+    // The clipboard and the desktop of the clipboard watch (null: the system clipboard, no
+    // desktop), and whether the window believes it runs on a Wayland session.
+    platform::ClipboardService* clipboard = nullptr;
+    platform::DesktopWindows* desktopWindows = nullptr;
+    platform::KeySynthesizer* keys = nullptr;
+    bool waylandSession = false;
+    // The export options dialog and the HTML clipboard of the rich exports (null: the real
+    // ones).
+    exports::ExportOptionsPrompt* exportOptions = nullptr;
+    exports::HtmlClipboardWriter* htmlClipboard = nullptr;
+    // The office servers of the Word and WPS exports and the clipboard they paste from (null:
+    // the real ones).
+    platform::AutomationClient* automation = nullptr;
+    platform::PasteClipboard* pasteClipboard = nullptr;
     std::vector<ReverseConversion*> inputServices;
     std::unique_ptr<app::CMainWindow> window;
 };

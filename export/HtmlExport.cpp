@@ -1,0 +1,81 @@
+#include "HtmlExport.h"
+
+#include "AppSettings.h"
+#include "ExportOptionsPrompt.h"
+#include "HtmlFile.h"
+#include "Options.h"
+#include "StackedLayoutCheck.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace lumeqa::exports {
+
+namespace {
+
+constexpr const char* Failed = "产生失败!\n\tTovrik";
+constexpr const char* OpenQuestion = "产生成功,要打开此文件吗?";
+
+} // namespace
+
+HtmlExport::HtmlExport(QWidget* owner, const platform::UiServices& services,
+                       ExportOptionsPrompt& options, const app::AppSettings& settings)
+    : owner_(owner), services_(services), options_(options), settings_(settings) {}
+
+HtmlStyle HtmlExport::StyleOf(const app::AppSettings& settings) {
+    HtmlStyle style;
+    style.fontHanzi = settings.ExportFontHanzi;
+    style.fontPinyin = settings.ExportFontPinyin;
+    style.sizeHanzi = settings.ExportSizeHanzi;
+    style.sizePinyin = settings.ExportSizePinyin;
+    style.alignMode = settings.AlignMode;
+    style.colorHanzi = settings.ColorHanzi;
+    style.colorPinyin = settings.ColorPinyin;
+    return style;
+}
+
+int HtmlExport::Show(const char* utf8, unsigned type) {
+    return services_.messageBoxes->MessageBox(owner_, QString::fromUtf8(utf8), QString(), type);
+}
+
+void HtmlExport::Run(const std::string& resultText, std::uint32_t lastOptions) {
+    if (const std::string_view problem = StackedLayoutCheck::Problem(lastOptions);
+        !problem.empty()) {
+        Show(std::string(problem).c_str(), platform::MB_OK);
+        return;
+    }
+
+    ExportOptionsVisibility visibility;
+    visibility.colorPickers = true;
+    visibility.addSpace = false;
+    visibility.fastExport = false;
+    if (!options_.Run(visibility))
+        return;
+
+    platform::FileDialogRequest request;
+    request.fileName = QString::fromLatin1(SuggestedName);
+    request.defaultSuffix = QString::fromLatin1(DefaultExtension);
+    const std::optional<QString> chosen = services_.fileDialogs->GetSaveFileName(owner_, request);
+    if (!chosen)
+        return;
+    const QString path = platform::WithDefaultSuffix(*chosen, request.defaultSuffix);
+
+    const bool pinyinAbove = (lastOptions & LayoutPinyinAbove) != 0;
+    const HtmlDocument document = HtmlBuilder::Build(resultText, pinyinAbove, StyleOf(settings_));
+    switch (HtmlFile::Write(QFile::encodeName(path).toStdString(), HtmlFile::Content(document))) {
+    case HtmlFile::WriteResult::NotCreated:
+        return;
+    case HtmlFile::WriteResult::WriteFailed:
+        Show(Failed, platform::MB_OK);
+        return;
+    case HtmlFile::WriteResult::Written:
+        break;
+    }
+    // An absolute path, so that no part of the name is taken for an address's scheme.
+    if (Show(OpenQuestion, platform::MB_YESNO) == platform::IDYES)
+        services_.desktop->Open(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace lumeqa::exports

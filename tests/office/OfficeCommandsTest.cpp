@@ -1,0 +1,213 @@
+// The Word and WPS exports through the main window's commands: the layout checks, the options
+// dialog, the messages when no program opens documents, the fast export's file, and the WPS
+// instance the window keeps and quits.
+#include "ApplicationObject.h"
+#include "ControlIds.h"
+#include "DocxProbe.h"
+#include "ExportOptionsPrompt.h"
+#include "LocalAutomationClient.h"
+#include "MainWindowFixture.h"
+#include "MemoryHtmlClipboard.h"
+#include "OfficeTestSupport.h"
+#include "Options.h"
+
+#include <filesystem>
+
+using namespace lumeqa;
+using namespace lumeqa::test;
+namespace ids = lumeqa::app::ids;
+using lumeqa::exports::ExportOptionsVisibility;
+
+namespace {
+
+const char* const NeedLayout = "请选择\"上拼音下汉字\"或者\"上汉字下拼音\"!\n\tTovrik";
+const char* const NeedSpaces = "请选择\"加上空格\"!\n\tTovrik";
+const char* const NoWord = "请确认你安装了OfficeXP";
+const char* const NoWps = "请确认你已经安装了WPS2005以上的版本！\n\tTovrik";
+const char* const OpenQuestion = "产生成功,要打开此文件吗?";
+
+class FakeExportOptions : public exports::ExportOptionsPrompt {
+  public:
+    explicit FakeExportOptions(app::AppSettings& settings) : settings_(settings) {}
+    bool Run(const ExportOptionsVisibility& visibility) override {
+        asked.push_back(visibility);
+        if (answer && store)
+            store(settings_);
+        return answer;
+    }
+    bool answer = true;
+    std::function<void(app::AppSettings&)> store;
+    std::vector<ExportOptionsVisibility> asked;
+
+  private:
+    app::AppSettings& settings_;
+};
+
+// The program's own client, keeping every server it starts for a look at its state.
+class KeepingClient final : public platform::AutomationClient {
+  public:
+    KeepingClient(platform::DocumentViewer& viewer, platform::PasteClipboard& clipboard,
+                  std::string folder)
+        : inner_(viewer, clipboard, std::move(folder)) {}
+    std::optional<std::string> ClassFromProgId(std::string_view progId) override {
+        return inner_.ClassFromProgId(progId);
+    }
+    platform::CreatedObject CreateInstance(const std::string& classId) override {
+        platform::CreatedObject created = inner_.CreateInstance(classId);
+        if (created.object)
+            started.push_back(created.object);
+        return created;
+    }
+    platform::OfficeApplication& State(std::size_t i) const {
+        return std::dynamic_pointer_cast<platform::ApplicationObject>(started.at(i))->State();
+    }
+    std::vector<platform::DispatchPtr> started;
+
+  private:
+    platform::LocalAutomationClient inner_;
+};
+
+constexpr std::uint32_t Digits = OptToneDigits | OptAddSpaces;
+
+class OfficeCommandsTest : public MainWindowTest {
+  protected:
+    OfficeCommandsTest() : prompt(settings), client(viewer, memory, dir.path() + "/shown") {
+        exportOptions = &prompt;
+        htmlClipboard = &memory;
+        pasteClipboard = &memory;
+        automation = &client;
+    }
+
+    void OpenWith(std::uint32_t options, const std::string& input) {
+        WriteSettings("[Dialog]\nType=" + std::to_string(options) + "\n");
+        Open();
+        SetInputUtf8(input);
+        Click(ids::Convert);
+        ASSERT_EQ(state.LastOptions, options);
+    }
+
+    std::vector<QString> Texts(std::initializer_list<const char*> utf8) const {
+        std::vector<QString> out;
+        for (const char* t : utf8)
+            out.push_back(QString::fromUtf8(t));
+        return out;
+    }
+
+    FakeExportOptions prompt;
+    FakeViewer viewer;
+    exports::MemoryHtmlClipboard memory;
+    KeepingClient client;
+};
+
+TEST_F(OfficeCommandsTest, BothExportsNeedAStackedLayoutWithSpaces) {
+    struct Case {
+        std::uint32_t options;
+        const char* message;
+    } cases[] = {
+        {OptAddSpaces, NeedLayout},
+        {OptAddSpaces | LayoutHanziLeft, NeedLayout},
+        {LayoutPinyinAbove, NeedSpaces},
+    };
+    for (const Case& c : cases) {
+        for (int command : {ids::CmdExportWord, ids::CmdExportWps}) {
+            OpenWith(c.options, "中国");
+            boxes.texts.clear();
+            Command(command);
+            EXPECT_EQ(boxes.texts, Texts({c.message})) << c.options << " " << command;
+            Close();
+        }
+    }
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_TRUE(client.started.empty());
+}
+
+TEST_F(OfficeCommandsTest, OptionsDialogShowsWhatEachExportUsesAndCancelStops) {
+    OpenWith(Digits | LayoutPinyinAbove, "中国");
+    prompt.answer = false;
+    Command(ids::CmdExportWord);
+    Command(ids::CmdExportWps);
+    ASSERT_EQ(prompt.asked.size(), 2u);
+    EXPECT_TRUE(prompt.asked[0].colorPickers);
+    EXPECT_TRUE(prompt.asked[0].addSpace);
+    EXPECT_TRUE(prompt.asked[0].fastExport);
+    EXPECT_FALSE(prompt.asked[1].colorPickers);
+    EXPECT_TRUE(prompt.asked[1].addSpace);
+    EXPECT_FALSE(prompt.asked[1].fastExport);
+    EXPECT_TRUE(client.started.empty());
+    EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(OfficeCommandsTest, WithoutAProgramForDocumentsTheServersCannotStart) {
+    viewer.canOpen = false;
+    OpenWith(Digits | LayoutPinyinAbove, "中国");
+    prompt.store = [](app::AppSettings& s) { s.FastExport = 0; };
+    Command(ids::CmdExportWord);
+    Command(ids::CmdExportWps);
+    EXPECT_EQ(boxes.texts, Texts({NoWord, NoWps}));
+    EXPECT_EQ(boxes.types, (std::vector<unsigned>{platform::MB_OK, platform::MB_OK}));
+    // The fast export asks for its file first.
+    prompt.store = [](app::AppSettings& s) { s.FastExport = 1; };
+    fileDialogs.saveAnswer = QString::fromStdString(dir.path() + "/w.docx");
+    Command(ids::CmdExportWord);
+    EXPECT_EQ(fileDialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(boxes.texts.back(), QString::fromUtf8(NoWord));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/w.docx"));
+}
+
+TEST_F(OfficeCommandsTest, NormalExportShowsTheDocumentWithoutDialogOrMessage) {
+    OpenWith(Digits | LayoutPinyinAbove, "中国");
+    prompt.store = [](app::AppSettings& s) {
+        s.FastExport = 0;
+        s.AddSpace = 1;
+        s.AlignMode = 4;
+    };
+    Command(ids::CmdExportWord);
+    EXPECT_TRUE(boxes.texts.empty());
+    EXPECT_TRUE(fileDialogs.saveRequests.empty());
+    ASSERT_EQ(viewer.opened.size(), 1u);
+    const DocxProbe probe(viewer.opened[0].first);
+    EXPECT_EQ(probe.Strings("//w:instrText"),
+              (std::vector<std::string>{
+                  "EQ \\* jc4 \\* \"Font:宋体\" \\* hps24\\o(\\s\\up 36(zhong1),中)",
+                  "EQ \\* jc4 \\* \"Font:宋体\" \\* hps24\\o(\\s\\up 36(guo2),国)"}));
+    // Word stays open with the document.
+    EXPECT_FALSE(client.State(0).HasQuit());
+}
+
+TEST_F(OfficeCommandsTest, FastExportSavesADocxAndOffersToOpenIt) {
+    OpenWith(Digits | LayoutPinyinAbove, "中国");
+    fileDialogs.saveAnswer = QString::fromStdString(dir.path() + "/out");
+    boxes.answers = {platform::IDYES};
+    Command(ids::CmdExportWord);
+    ASSERT_EQ(fileDialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(fileDialogs.saveRequests[0].fileName, QStringLiteral("Wenlix.docx"));
+    EXPECT_EQ(fileDialogs.saveRequests[0].defaultSuffix, QStringLiteral("docx"));
+    const std::string path = dir.path() + "/out.docx";
+    const DocxProbe probe(path);
+    ASSERT_TRUE(probe.Ok());
+    EXPECT_EQ(probe.Strings("//w:ruby/w:rt//w:t"), (std::vector<std::string>{"zhong1", "guo2"}));
+    EXPECT_EQ(boxes.texts, Texts({OpenQuestion}));
+    EXPECT_EQ(desktop.opened, (std::vector<QString>{QString::fromStdString(path)}));
+    // Word quit; nothing was shown from its window; the clipboard is left empty.
+    EXPECT_TRUE(client.State(0).HasQuit());
+    EXPECT_TRUE(viewer.opened.empty());
+    EXPECT_FALSE(memory.Read().html);
+}
+
+TEST_F(OfficeCommandsTest, WpsInstanceIsKeptUntilTheNextExportAndQuitWithTheWindow) {
+    OpenWith(Digits | LayoutPinyinAbove, "中国");
+    Command(ids::CmdExportWps);
+    ASSERT_EQ(client.started.size(), 1u);
+    EXPECT_FALSE(client.State(0).HasQuit());
+    ASSERT_EQ(viewer.opened.size(), 1u);
+    EXPECT_EQ(viewer.opened[0].second, platform::DocumentViewer::Program::Wps);
+    Command(ids::CmdExportWps);
+    ASSERT_EQ(client.started.size(), 2u);
+    EXPECT_TRUE(client.State(0).HasQuit());
+    EXPECT_FALSE(client.State(1).HasQuit());
+    Close();
+    EXPECT_TRUE(client.State(1).HasQuit());
+    EXPECT_TRUE(boxes.texts.empty());
+}
+
+} // namespace
