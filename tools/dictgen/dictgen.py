@@ -108,7 +108,8 @@ JUNCTION_EXPECTED = 1.0
 
 
 def build_phrases(lex, readings, traditional, writable, min_frequency,
-                  junction_expected=JUNCTION_EXPECTED):
+                  junction_expected=JUNCTION_EXPECTED, classifiers=None, tags=None,
+                  numerals=phrases.NUMERALS):
     words = word_readings(lex, traditional, writable)
     defaults = {ch: lines[0] for ch, lines in readings.lines.items()}
     t = phrases.Tables(defaults)
@@ -137,6 +138,9 @@ def build_phrases(lex, readings, traditional, writable, min_frequency,
         return max(lex.frequency(w, traditional), 1)
 
     phrases.build(words, t, poly, min_frequency, freq)
+    if classifiers:
+        phrases.classifiers(t, readings.lines, classifiers, tags or {}, lex.words(traditional),
+                            numerals)
     if junction_expected is not None:
         every = {w: lex.primary(w, traditional) for w in lex.words(traditional) if writable(w)}
         phrases.junctions(every, t, table, total, junction_expected)
@@ -268,6 +272,11 @@ class Data:
         self.light = lx.light_characters(chars, self.tags, self.terra_chars, self.terra_forms,
                                          known, self.simplified_forms)
         self.surnames, self.name_counts = surnames_and_names(self.cedict, self.tags, self.lex)
+        self.bound = sources.read_cedict_bound()
+        self.classifiers = sources.read_cedict_classifiers()
+        self.unknown_votes = lx.unknown_word_votes(self.lex, self.tags, self.surnames,
+                                                   self.bound)
+        self.group_votes = lx.group_readings(self.lex, self.tags)
 
     def known_readings(self, ch):
         """Every reading the character dictionaries give a character."""
@@ -310,7 +319,8 @@ def readings_gbk(d, **options):
     return lx.CharacterReadings(d.gbk, d.unihan, d.terra_chars, d.cedict_singles, d.lex,
                                 variants=d.variants, terra_forms=d.terra_forms, light=d.light,
                                 surnames=d.surnames, tags=d.tags, name_counts=d.name_counts,
-                                **options)
+                                unknown_votes=d.unknown_votes, group_votes=d.group_votes,
+                                bound=d.bound, **options)
 
 
 def big5_ideographs():
@@ -340,7 +350,9 @@ def readings_big5(d):
     return lx.CharacterReadings(chars, d.unihan, d.terra_chars, d.cedict_singles, d.lex,
                                 traditional=True, forms=forms, variants=d.variants,
                                 light=d.light, surnames=d.surnames, tags=d.tags,
-                                name_counts=d.name_counts, jieba_forms=jieba_forms), chars
+                                name_counts=d.name_counts, jieba_forms=jieba_forms,
+                                unknown_votes=d.unknown_votes, group_votes=d.group_votes,
+                                bound=d.bound), chars
 
 
 def main(argv):
@@ -360,13 +372,19 @@ def main(argv):
     # no source gives these a Mandarin reading; the engine copies them through as they are
     d.unread = [c for c in d.gbk if c not in rd.lines]
     out.scrambled("e3.txt", gb(reading_lines(d.gbk, rd, gb)))
-    t2, _ = build_phrases(d.lex, rd, False, lx.gbk_writable, MIN_FREQUENCY)
+    t2, _ = build_phrases(d.lex, rd, False, lx.gbk_writable, MIN_FREQUENCY,
+                          classifiers=d.classifiers, tags=d.tags)
     out.scrambled("e2.txt", gb(phrase_records(t2, lx.gbk_writable)))
 
     # e6 / e5
     rb, b5chars = readings_big5(d)
     out.scrambled("e6.txt", big5(reading_lines(b5chars, rb, big5)))
-    t5, _ = build_phrases(d.lex, rb, True, lx.big5_writable, MIN_FREQUENCY)
+    # jieba's tags are those of the simplified forms
+    tags5 = {c: d.tags[s] for c in b5chars for s in [d.simplified_forms.get(c, c)]
+             if s in d.tags}
+    t5, _ = build_phrases(d.lex, rb, True, lx.big5_writable, MIN_FREQUENCY,
+                          classifiers=d.classifiers, tags=tags5,
+                          numerals=phrases.NUMERALS_TRADITIONAL)
     out.scrambled("e5.txt", big5(phrase_records(t5, lx.big5_writable)))
 
     # e8 / e7

@@ -203,12 +203,26 @@ class Lexicon:
         return self.trad if traditional else self.simp
 
 
-def character_scores(lexicon, traditional=False, exclude=None):
+def _bound_positions(word, bound):
+    """The positions of word that lie inside one of the words in `bound` (char -> words)."""
+    out = set()
+    for k, ch in enumerate(word):
+        for b in (bound or {}).get(ch, ()):
+            start = word.find(b)
+            while start >= 0:
+                if start <= k < start + len(b):
+                    out.add(k)
+                start = word.find(b, start + 1)
+    return out
+
+
+def character_scores(lexicon, traditional=False, exclude=None, bound=None):
     """({char: {reading: frequency}}, {char: {"long": {reading: frequency},
     "types": {reading: words}}}): each word's frequency split over its readings and added to the
     reading that every character takes in it; beside it what the words the phrase table cannot
     list (five characters and more) and the number of words give each reading.
-    Words in `exclude` are left out (held-out measurement)."""
+    Words in `exclude` are left out (held-out measurement); with `bound` (char -> words, see
+    sources.bound_words) the characters inside those words are left out of the second part."""
     scores = {}
     residual = {}
     for word, _ in lexicon.words(traditional).items():
@@ -216,15 +230,19 @@ def character_scores(lexicon, traditional=False, exclude=None):
             continue
         f = lexicon.frequency(word, traditional)
         type_weight = 1.0 if f > 0 or word in lexicon.in_cedict else OTHER_TYPE_WEIGHT
+        # the characters inside a word a reading is bound to are read by that word's phrase:
+        # they say nothing about the uses the default serves
+        skip = _bound_positions(word, bound) if bound else ()
         for reading, share in lexicon.shares(word, traditional):
-            for ch, syl in zip(word, reading):
+            for k, (ch, syl) in enumerate(zip(word, reading)):
+                if f > 0:
+                    d = scores.setdefault(ch, {})
+                    d[syl] = d.get(syl, 0.0) + f * share
+                if k in skip:
+                    continue
                 res = residual.setdefault(ch, {"long": {}, "types": {}})
                 res["types"][syl] = res["types"].get(syl, 0.0) + share * type_weight
-                if f <= 0:
-                    continue
-                d = scores.setdefault(ch, {})
-                d[syl] = d.get(syl, 0.0) + f * share
-                if len(word) > 4:
+                if f > 0 and len(word) > 4:
                     res["long"][syl] = res["long"].get(syl, 0.0) + f * share
     return scores, residual
 
@@ -237,25 +255,34 @@ class CharacterReadings:
     character used on its own, inside longer words and inside words no source knows. The default
     is therefore the reading that wins over exactly those uses: the jieba frequency of the
     character alone, split by its shares (as a surname when jieba takes the character alone for
-    a name), the frequency of the longer words, and, for the unknown words, the number of known
-    words with each reading (weighted by UNKNOWN_WEIGHT) and of the names jieba lists that begin
-    with the character (NAME_WEIGHT). The further lines are ordered by the frequency of each
+    a name), the frequency of the longer words, the frequency of jieba's words that no source
+    reads (each read as the known words of its tag group read the character), and, for the
+    words no source knows at all, the number of known words with each reading (weighted by
+    UNKNOWN_WEIGHT) and of the names jieba lists that begin with the character (NAME_WEIGHT).
+    A reading that CC-CEDICT gives only for certain words (陂 pi2 "used in 黄陂") is read from
+    those words' phrases: the words that contain them are left out of that estimate where the
+    character has other known words. The further lines are ordered by the frequency of each
     reading over all words. (Ordering the first line by that frequency too, the weighting over
     all words, reads fewer polyphonic characters right: see tools/dictgen/README.md.)
 
     light: the characters whose default may be a neutral tone (light_characters); surnames:
     char -> its reading as a surname; tags: jieba's tags; name_counts: char -> the number of
     jieba's names, unknown to the lexicon, that begin with it; jieba_forms: char -> the form
-    under which jieba's data counts it (for traditional characters)."""
+    under which jieba's data counts it (for traditional characters); unknown_votes and
+    group_votes: unknown_word_votes and group_readings; bound: char -> the words its bound
+    readings are given for (sources.read_cedict_bound)."""
 
     def __init__(self, chars, unihan, terra_chars, cedict_singles, lexicon, traditional=False,
                  forms=None, variants=None, unknown_weight=None, exclude=None,
                  terra_forms=None, light=None, surnames=None, tags=None, name_counts=None,
-                 jieba_forms=None):
+                 jieba_forms=None, unknown_votes=None, group_votes=None, bound=None):
         self.lines = {}
         if unknown_weight is None:
             unknown_weight = UNKNOWN_WEIGHT
         scores, residual = character_scores(lexicon, traditional, exclude)
+        # the same without the words that bound readings are given for (see below)
+        free_residual = character_scores(lexicon, traditional, exclude, bound)[1] \
+            if bound else {}
         jieba = lexicon.jieba
         for ch in chars:
             entry = unihan.get(ch, {})
@@ -274,6 +301,12 @@ class CharacterReadings:
                 key = forms[ch]
             word_scores = scores.get(key, {})
             res = residual.get(key, {"long": {}, "types": {}})
+            free = free_residual.get(key)
+            if free and sum(free["types"].values()) >= 1.0:
+                # a reading that the dictionary gives only for certain words is read from those
+                # words' phrases (and the longer words that contain them): where the character
+                # has at least one known word besides, the default serves the others
+                res = free
             # the character used alone: its jieba frequency split by its corpus shares (jieba's
             # text is simplified: a traditional character is counted under jieba_forms)
             jkey = (jieba_forms or {}).get(ch, key)
@@ -311,6 +344,20 @@ class CharacterReadings:
                 # the names jieba lists that begin with the character, read as a surname
                 left[surname] = left.get(surname, 0.0) + \
                     unknown_weight * NAME_WEIGHT * name_counts[jkey]
+            votes = (unknown_votes or {}).get(jkey)
+            if votes and unknown_weight >= 0:
+                # jieba's words that no source reads, by their frequency, each read as the
+                # known words of its tag group read the character (failing those: numeral
+                # compounds as the character alone, the others as all known words)
+                by_group = (group_votes or {}).get(jkey, {})
+                for group, f in sorted(votes.items()):
+                    dist = by_group.get(group)
+                    if not dist:
+                        dist = alone if group == "number" and alone else res["types"]
+                    total = sum(dist.values())
+                    for r, v in sorted(dist.items()):
+                        if total > 0:
+                            left[r] = left.get(r, 0.0) + f * v / total
             if left and unknown_weight >= 0:
                 best = sorted(candidates, key=lambda r: (-left.get(r, 0.0), ordered.index(r)))[0]
                 if left.get(best, 0.0) > 0:
@@ -346,6 +393,55 @@ class CharacterReadings:
     def default(self, ch):
         lines = self.lines.get(ch)
         return lines[0] if lines else None
+
+
+# jieba's tags in three groups: proper nouns (names of people, transliterations, places,
+# organisations, other names), numeral compounds (两幢, 第三卷: the character is a unit word), and
+# the rest.
+TAG_GROUPS = {"nr": "name", "nrfg": "name", "nrt": "name", "ns": "name", "nt": "name",
+              "nz": "name", "m": "number", "q": "number", "mq": "number"}
+
+
+def tag_group(tag):
+    return TAG_GROUPS.get(tag, "other")
+
+
+def unknown_word_votes(lexicon, tags, surnames=None, bound=None):
+    """{char: {group: frequency}}: the jieba frequency of jieba's words of two characters or
+    more that no source reads, added under each character they contain by the tag group of the
+    word (tag_group). The first character of a person's name is left out where the character
+    has a surname reading (the surname rule counts those names), and so are the characters
+    inside a word that a bound reading is given for (`bound`, see CharacterReadings): that
+    word's phrase reads them."""
+    out = {}
+    for w in sorted(lexicon.jieba):
+        f = lexicon.jieba[w]
+        if len(w) < 2 or w in lexicon.simp or f <= 0:
+            continue
+        tag = tags.get(w, "")
+        group = tag_group(tag)
+        skip = _bound_positions(w, bound) if bound else ()
+        for k, ch in enumerate(w):
+            if k in skip or (k == 0 and tag in ("nr", "nrfg") and (surnames or {}).get(ch)):
+                continue
+            d = out.setdefault(ch, {})
+            d[group] = d.get(group, 0) + f
+    return out
+
+
+def group_readings(lexicon, tags):
+    """{char: {group: {reading: words}}}: how the known words of each tag group (those jieba
+    tags) read each character, every word one vote split by its shares."""
+    out = {}
+    for w in lexicon.simp:
+        if len(w) < 2 or w not in tags:
+            continue
+        group = tag_group(tags[w])
+        for reading, share in lexicon.shares(w):
+            for ch, syl in zip(w, reading):
+                d = out.setdefault(ch, {}).setdefault(group, {})
+                d[syl] = d.get(syl, 0.0) + share
+    return out
 
 
 # Weight of one known word in the estimate of the words no source knows, against one unit of

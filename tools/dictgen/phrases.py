@@ -242,3 +242,39 @@ def junctions(words, tables, frequency, total, min_expected):
                     tables.add(y, truth, x + b)
                     added += 1
     return added
+
+
+# The numerals and determiners a classifier follows (两幢, 每幢, 这幢).
+NUMERALS = "一二三四五六七八九十两几百千万半每这那哪"
+NUMERALS_TRADITIONAL = "一二三四五六七八九十兩幾百千萬半每這那哪"
+
+
+def classifiers(tables, lines, classifier_readings, tags, words, numerals=NUMERALS):
+    """Phrases of a numeral and a classifier: a character that jieba counts alone as a
+    classifier (tag q), whose classifier reading (CC-CEDICT) is not its default and whose
+    default is no classifier, takes that reading after the numerals (六幢 zhuang4, where the
+    default of 幢 is chuang2). Pairs that are words of the lexicon are left to their reading.
+
+    lines: char -> reading lines; classifier_readings: char -> readings as a classifier;
+    words: the lexicon's words; numerals: those of the table's script; returns the number of
+    phrases added."""
+    added = 0
+    for ch in sorted(classifier_readings):
+        readings = lines.get(ch, [])
+        own = classifier_readings[ch]
+        if tags.get(ch) != "q" or len(readings) < 2 or readings[0] in own:
+            continue
+        wanted = [r for r in readings if r in own]
+        if len(wanted) != 1:
+            continue
+        for n in numerals:
+            phrase = n + ch
+            if phrase in words:
+                continue
+            # (一 and 七 before it keep the engine's rule, which follows the default of the
+            # next character and the user's switch)
+            if tables.read(phrase)[1] != wanted[0]:
+                tables.ensure(ch, readings)
+                tables.add(ch, wanted[0], phrase)
+                added += 1
+    return added
