@@ -4,11 +4,45 @@
 #include "Gb18030.h"
 #include "LayoutEmitter.h"
 #include "Options.h"
+#include "OutputText.h"
 #include "ReadingLookup.h"
 #include "Services.h"
 #include "SyllableRenderer.h"
+#include "ToneSandhi.h"
+
+#include <optional>
 
 namespace lumeqa {
+
+void ConversionPass::Emit(std::string_view character, std::string_view reading,
+                          std::string& result) {
+    if (!out_) {
+        EmitInLayout(character, reading, result);
+        return;
+    }
+    // The readings-only layout: the reading with the spaces of OptAddSpaces.
+    if (previousAscii_) {
+        if (spaces_ && !out_->Empty() && out_->Back() != '\n' && out_->Back() != ' ')
+            out_->Push(' ');
+        previousAscii_ = false;
+    }
+    out_->Append(reading);
+    if (spaces_)
+        out_->Push(' ');
+}
+
+void ConversionPass::EmitInLayout(std::string_view character, std::string_view reading,
+                                  std::string& result) {
+    if (previousAscii_) {
+        LayoutEmitter::SpaceBeforeSyllable(options_, true, result, secondLine_);
+        previousAscii_ = false;
+    }
+    if (readingsOnly_)
+        result.append(reading);
+    else
+        engine_.EmitCharacter(options_, character, reading, result, secondLine_);
+    LayoutEmitter::SpaceAfterSyllable(options_, result, secondLine_);
+}
 
 bool Engine::ConvertText(std::string& text, uint32_t options, std::string& result) {
     ConversionPass(*this, options).Run(text, result);
@@ -23,7 +57,8 @@ void ConversionPass::Run(std::string& text, std::string& result) {
     secondLine_.clear();
     engine_.PolyphonesFound.clear();
     result.reserve(text.size() * 3);
-    secondLine_.reserve(text.size() * 3);
+    if (IsTwoLineLayout(options_))
+        secondLine_.reserve(text.size() * 3);
     engine_.PolyphonesFound.reserve(text.size());
 
     if ((options_ & OptTraditional) && engine_.Folding()) {
@@ -34,24 +69,83 @@ void ConversionPass::Run(std::string& text, std::string& result) {
     if (options_ & OptSegment)
         engine_.ClearWord();
     engine_.PassCache().Reset();
+    std::optional<OutputText> out;
+    if (readingsOnly_) {
+        out.emplace(result, text.size() * 3);
+        out_ = &*out;
+    }
     flags_ = engine_.CharacterFlagTable();
+    // The polyphonic characters whose default reading is cached and whose reading only a phrase
+    // changes: in the reading table, with phrases, not one of 一七八不 and, with third-tone
+    // sandhi on, starting no listed word. Wubi output has no such characters.
+    polyphoneMask_ =
+        static_cast<uint8_t>(Engine::InReadingTable | Engine::HasPhrases | Engine::IsYiQiBaBu |
+                             (engine_.ThirdToneOn ? Engine::StartsSandhiWord : 0));
+    polyphoneTag_ = engine_.WubiOutput == 0
+                        ? static_cast<uint8_t>(Engine::InReadingTable | Engine::HasPhrases)
+                        : uint8_t{0xFF};
 
-    const size_t tenth = text.size() / 10;
+    const RenderCache& cache = engine_.PassCache();
+    const bool cacheOn = !engine_.LiteralSearches();
+    const size_t size = text.size();
+    const size_t tenth = size / 10;
     int step = 1;
     size_t i = 0;
-    while (i < text.size()) {
+    while (i < size) {
         if (step <= 9 && i > static_cast<size_t>(step) * tenth) {
             ++step;
             if (progress)
                 progress->SetPosition(step);
         }
-        unsigned char c = static_cast<unsigned char>(text[i]);
+        const unsigned char c = static_cast<unsigned char>(text[i]);
         if (!gb::IsHigh(c)) {
             AsciiByte(c, result);
             ++i;
-        } else {
-            DoubleByte(text, i, result);
+            continue;
         }
+        if (cacheOn && i + 1 < size && !gb::IsDigitByte(static_cast<unsigned char>(text[i + 1]))) {
+            // A two-byte character the pass has seen: done here when its finished reading
+            // holds wherever it stands, or when it is a polyphonic character that only a
+            // phrase can change (then the phrase's reading or its cached default reading).
+            const uint16_t code = CharCode(std::string_view(text).substr(i, 2));
+            uint8_t tag = 0;
+            std::string_view reading;
+            bool padded = false;
+            if (cache.Peek(code, tag, reading, padded) && (tag & RenderCache::HasReading)) {
+                if (!(tag & ContextFree)) {
+                    if ((tag & polyphoneMask_) != polyphoneTag_ ||
+                        (i + 4 <= size && text[i + 2] == text[i] && text[i + 3] == text[i + 1])) {
+                        DoubleByte(text, i, result);
+                        continue;
+                    }
+                    const uint32_t number = engine_.MatchPhraseNumber(code, text, i);
+                    if (number != Engine::NoReading) {
+                        reading = FinishedNumberedReading(RenderCache::Numbers::Phrase, number);
+                        padded = false;
+                    }
+                }
+                if (out_) {
+                    // Emit, written out (and with the padded copy): most characters end here.
+                    if (previousAscii_) {
+                        if (spaces_ && !out_->Empty() && out_->Back() != '\n' &&
+                            out_->Back() != ' ')
+                            out_->Push(' ');
+                        previousAscii_ = false;
+                    }
+                    if (padded)
+                        out_->AppendPadded(reading.data(), reading.size());
+                    else
+                        out_->Append(reading);
+                    if (spaces_)
+                        out_->Push(' ');
+                } else {
+                    EmitInLayout(std::string_view(text).substr(i, 2), reading, result);
+                }
+                i += 2;
+                continue;
+            }
+        }
+        DoubleByte(text, i, result);
     }
     EndOfPass(result);
     if (progress)
@@ -59,6 +153,16 @@ void ConversionPass::Run(std::string& text, std::string& result) {
 }
 
 void ConversionPass::AsciiByte(unsigned char c, std::string& result) {
+    if (out_) {
+        // The readings alone: no second line, no words.
+        if (!previousAscii_ && spaces_ && (c == ',' || c == '.' || c == '!' || c == '&') &&
+            !out_->Empty() && out_->Back() == ' ')
+            out_->PopBack();
+        previousAscii_ = true;
+        if (!(options_ & OptHanziOnly) || c == '\n')
+            out_->Push(static_cast<char>(c));
+        return;
+    }
     LayoutEmitter::BeforeAsciiByte(options_, c, !previousAscii_, result, secondLine_);
     previousAscii_ = true;
     if (options_ & OptSegment)
@@ -67,6 +171,10 @@ void ConversionPass::AsciiByte(unsigned char c, std::string& result) {
 }
 
 void ConversionPass::EndOfPass(std::string& result) {
+    if (out_) {
+        out_->Finish();
+        out_ = nullptr;
+    }
     if (options_ & OptSegment)
         engine_.FlushWord(options_, result, secondLine_);
     LayoutEmitter::EndTwoLineText(options_, result, secondLine_);
@@ -91,10 +199,34 @@ std::string_view ConversionPass::FinishedDictionaryReading(std::string& reading,
     return reading;
 }
 
-void ConversionPass::FinishDictionaryReading(std::string& reading, std::string_view window) {
-    gb::TrimInPlace(reading);
-    engine_.ThirdToneSandhi(window, reading);
-    RenderStoredReading(reading);
+std::string_view ConversionPass::FinishedRuleReading(int rule) {
+    std::optional<std::string>& done = ruleReadings_[static_cast<size_t>(rule)];
+    if (!done) {
+        std::string reading(YiQiBaBuRuleReading(rule));
+        RenderStoredReading(reading);
+        FinishForms(reading);
+        done = std::move(reading);
+    }
+    return *done;
+}
+
+std::string_view ConversionPass::FinishedNumberedReading(RenderCache::Numbers list,
+                                                         uint32_t number) {
+    RenderCache& cache = engine_.PassCache();
+    std::string_view done;
+    if (!cache.GetNumbered(list, number, done)) {
+        std::string reading(list == RenderCache::Numbers::Phrase
+                                ? engine_.PhraseReading(number)
+                                : engine_.NumberedDefaultReading(number));
+        RenderStoredReading(reading);
+        FinishForms(reading);
+        cache.PutNumbered(list, number, reading);
+        if (!cache.GetNumbered(list, number, done)) {
+            numberedSpare_ = std::move(reading); // too much text to keep
+            return numberedSpare_;
+        }
+    }
+    return done;
 }
 
 void ConversionPass::RenderStoredReading(std::string& reading) {
@@ -115,15 +247,12 @@ void ConversionPass::FinishForms(std::string& reading) {
         ApplyReplaceList(engine_.ReplaceList, reading);
 }
 
-void ConversionPass::Emit(std::string_view character, std::string_view reading,
-                          std::string& result) {
-    LayoutEmitter::SpaceBeforeSyllable(options_, previousAscii_, result, secondLine_);
-    previousAscii_ = false;
-    if (options_ & (TwoLineLayouts | LayoutHanziLeft | LayoutPinyinLeft | OptSegment))
-        engine_.EmitCharacter(options_, character, reading, result, secondLine_);
-    else
-        result.append(reading); // readings only
-    LayoutEmitter::SpaceAfterSyllable(options_, result, secondLine_);
+bool ConversionPass::ContextFreeFlags(uint8_t flags) const {
+    if (!(flags & Engine::InReadingTable))
+        return true;
+    if (flags & (Engine::HasPhrases | Engine::IsYiQiBaBu))
+        return false;
+    return !(engine_.ThirdToneOn && (flags & Engine::StartsSandhiWord));
 }
 
 void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& result) {
@@ -138,20 +267,29 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
     }
     const uint16_t code = CharCode(character);
     RenderCache& cache = engine_.PassCache();
-    std::string_view cached;
-
     const bool literal = engine_.LiteralSearches();
-    if (engine_.WubiOutput != 0) {
-        if (literal || !cache.Get(code, cached)) {
-            std::string reading(character);
-            std::string_view field;
-            if (engine_.WubiField(character, field))
-                reading.assign(WubiCode(field, engine_.WubiOutput));
-            FinishForms(reading);
-            cache.Put(code, reading);
-            cache.Get(code, cached);
-        }
+
+    // What the pass learnt of the character earlier: with a reading that holds whatever the
+    // neighbours, the character is done.
+    uint8_t tag = 0;
+    std::string_view cached;
+    bool hasReading = false;
+    const bool known = !literal && cache.Find(code, tag, cached, hasReading);
+    if (known && (tag & ContextFree) && hasReading) {
         Emit(character, cached, result);
+        i += 2;
+        return;
+    }
+
+    if (engine_.WubiOutput != 0) {
+        std::string reading(character);
+        std::string_view field;
+        if (engine_.WubiField(character, field))
+            reading.assign(WubiCode(field, engine_.WubiOutput));
+        FinishForms(reading);
+        if (!literal)
+            cache.Put(code, reading, ContextFree);
+        Emit(character, reading, result);
         i += 2;
         return;
     }
@@ -162,9 +300,11 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
 
     // Characters whose reading does not depend on their neighbours are rendered once a pass;
     // so is the default reading of a polyphonic character whose phrases do not match here.
-    const uint8_t flags = literal ? 0 : flags_[code];
+    const uint8_t flags = literal ? 0 : known ? static_cast<uint8_t>(tag & FlagBits) : flags_[code];
     const bool ruleMayApply = (flags & Engine::IsYiQiBaBu) && !window.empty();
-    const bool sandhiMayApply = engine_.ThirdToneOn && engine_.SandhiListed(window);
+    const bool sandhiMayApply = engine_.ThirdToneOn &&
+                                (literal || (flags & Engine::StartsSandhiWord)) &&
+                                engine_.SandhiListed(window);
     std::string& phraseReading = phraseReading_;
     std::string& next = nextReading_;
     phraseReading.clear();
@@ -174,28 +314,64 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
     if (!literal) {
         if (!(flags & Engine::InReadingTable)) {
             defaultFromCache = true;
-        } else if (!ruleMayApply && !sandhiMayApply) {
+        } else if (!sandhiMayApply) {
+            const bool doubled =
+                i + 4 <= text.size() && text[i + 2] == text[i] && text[i + 3] == text[i + 1];
             if (flags & Engine::HasPhrases) {
-                matched = engine_.MatchPhrase(0, character, text, i, phraseReading, next);
+                if (!doubled) {
+                    // No reading can follow the phrase: the match gives one reading, finished
+                    // once a pass.
+                    const uint32_t number = engine_.MatchPhraseNumber(code, text, i);
+                    if (number != Engine::NoReading) {
+                        if (!known)
+                            cache.PutTag(code, flags);
+                        Emit(character,
+                             FinishedNumberedReading(RenderCache::Numbers::Phrase, number), result);
+                        i += 2;
+                        return;
+                    }
+                } else {
+                    matched = engine_.MatchPhrase(0, character, text, i, phraseReading, next);
+                }
                 matchTried = true;
+            }
+            if (!matched && ruleMayApply) {
+                const int rule = engine_.YiQiBaBuNumber(window, text, static_cast<long>(i) - 2);
+                if (rule >= 0) {
+                    if (!known)
+                        cache.PutTag(code, flags);
+                    Emit(character, FinishedRuleReading(rule), result);
+                    i += 2;
+                    return;
+                }
             }
             defaultFromCache = !matched;
         }
+        if (!known && !defaultFromCache)
+            cache.PutTag(code, flags);
     }
     if (defaultFromCache) {
-        if (!cache.Get(code, cached)) {
-            std::string reading(character);
-            std::string_view line;
-            if ((flags & Engine::InReadingTable) &&
-                engine_.DefaultReading(Engine::Table::Reading, character, line)) {
-                reading.assign(line);
-                FinishDictionaryReading(reading, window);
-            }
-            FinishForms(reading);
-            cache.Put(code, reading);
-            cache.Get(code, cached);
+        if (hasReading) {
+            Emit(character, cached, result);
+            i += 2;
+            return;
         }
-        Emit(character, cached, result);
+        std::string reading(character);
+        std::string_view finished;
+        const uint32_t number = (flags & Engine::InReadingTable)
+                                    ? engine_.DefaultReadingNumber(code)
+                                    : DefaultReadingIndex::None;
+        if (number != DefaultReadingIndex::None) {
+            // Characters that share a reading share its finished form.
+            finished = FinishedNumberedReading(RenderCache::Numbers::Default, number);
+        } else {
+            FinishForms(reading);
+            finished = reading;
+        }
+        // Placed before it is kept: keeping it may move the text it points into.
+        Emit(character, finished, result);
+        cache.Put(code, finished,
+                  static_cast<uint8_t>(flags | (ContextFreeFlags(flags) ? ContextFree : 0)));
         i += 2;
         return;
     }

@@ -1,41 +1,73 @@
 #pragma once
 
+#include "Options.h"
+#include "RenderCache.h"
+#include "ToneSandhi.h"
+
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace lumeqa {
 
 class Engine;
+class OutputText;
 
 // The standard pass: turns a text and an options word into the result text, character by
 // character, in one of the five layouts.
 class ConversionPass {
   public:
-    ConversionPass(Engine& engine, uint32_t options) : engine_(engine), options_(options) {}
+    ConversionPass(Engine& engine, uint32_t options)
+        : engine_(engine), options_(options),
+          readingsOnly_(
+              !(options & (TwoLineLayouts | LayoutHanziLeft | LayoutPinyinLeft | OptSegment))),
+          spaces_((options & OptAddSpaces) != 0) {}
 
     void Run(std::string& text, std::string& result);
 
   private:
     void AsciiByte(unsigned char c, std::string& result);
     void DoubleByte(std::string_view text, size_t& i, std::string& result);
-    // The post-processing of a reading that came from the dictionaries: trimmed, sandhi, tone
-    // marks or zhuyin, tone digit, capital.
-    void FinishDictionaryReading(std::string& reading, std::string_view window);
+    // The post-processing of a reading that came from the dictionaries: tone marks or zhuyin,
+    // tone digit, capital.
     void RenderStoredReading(std::string& reading);
-    // The same followed by FinishForms, answered from the pass's cache when it can be.
+    // A reading from the dictionaries trimmed, with third-tone sandhi, rendered and through
+    // FinishForms; answered from the pass's cache when it can be.
     std::string_view FinishedDictionaryReading(std::string& reading, std::string_view window);
+    // The finished form of a reading of the 一七八不 rule given by its number (no sandhi).
+    std::string_view FinishedRuleReading(int rule);
+    // The finished form of a phrase reading or a default reading given by its number
+    // (trimmed, no sandhi).
+    std::string_view FinishedNumberedReading(RenderCache::Numbers list, uint32_t number);
     // Case, print forms, initials only and the replacement list.
     void FinishForms(std::string& reading);
     // Places the character with its finished reading, with the spaces around it.
     void Emit(std::string_view character, std::string_view reading, std::string& result);
+    // The same through the layout emitter (any layout).
+    void EmitInLayout(std::string_view character, std::string_view reading, std::string& result);
     void EndOfPass(std::string& result);
+    // Whether a character with these flags has its default reading wherever it stands.
+    bool ContextFreeFlags(uint8_t flags) const;
+
+    // The tag the pass keeps with each character in the cache: the character's flags, and
+    // whether its cached reading holds whatever the neighbours.
+    static constexpr uint8_t FlagBits = 0x0F;
+    static constexpr uint8_t ContextFree = 0x10;
 
     Engine& engine_;
     const uint32_t options_;
+    const bool readingsOnly_; // the layout without characters: the readings alone
+    const bool spaces_;       // OptAddSpaces
+    // The result in the readings-only layout, written through a cursor while the pass runs.
+    OutputText* out_ = nullptr;
     std::string secondLine_;
     const uint8_t* flags_ = nullptr;
-    std::string phraseReading_, nextReading_;
+    // Flags of the polyphonic characters the loop handles itself: (tag & mask) == polyphoneTag_.
+    uint8_t polyphoneMask_ = 0, polyphoneTag_ = 0xFF;
+    std::string phraseReading_, nextReading_, numberedSpare_;
+    std::array<std::optional<std::string>, YiQiBaBuRuleCount> ruleReadings_;
     bool previousAscii_ = false;
 };
 

@@ -29,9 +29,7 @@ void Engine::LoadSandhiWordsIfEmpty(const std::string& workingDirectory) {
     indexesStale_ = true;
 }
 
-void Engine::EnsureIndexes() {
-    if (!indexesStale_)
-        return;
+void Engine::BuildIndexes() {
     readingIndex_.Build(stores_.ReadingTable);
     orvenaReadingIndex_.Build(stores_.OrvenaReadingTable);
     wubiIndex_.Build(stores_.WubiTable);
@@ -43,6 +41,35 @@ void Engine::EnsureIndexes() {
             bodies.emplace_back(CharCode(key), value);
     phraseIndex_.Build(bodies);
 
+    // The Orvena phrase index is built at the first lookup that needs it.
+    orvenaPhrasesStale_ = true;
+
+    sandhiIndex_.Build(stores_.SandhiWords);
+    orvenaRepeatIndex_.Build(stores_.OrvenaReadingTable);
+
+    defaultIndex_.Build(stores_.ReadingTable, readingIndex_);
+    characterFlags_.assign(65536, 0);
+    for (uint32_t code = 0x8000; code < 65536; ++code) {
+        uint8_t flags = 0;
+        if (readingIndex_.Find(static_cast<unsigned char>(code >> 8),
+                               static_cast<unsigned char>(code & 0xFF)) != CharIndex::None)
+            flags |= InReadingTable;
+        if (phraseIndex_.Has(static_cast<uint16_t>(code)))
+            flags |= HasPhrases;
+        characterFlags_[code] = flags;
+    }
+    // 一七八不
+    for (uint16_t code : {uint16_t{0xD2BB}, uint16_t{0xC6DF}, uint16_t{0xB0CB}, uint16_t{0xB2BB}})
+        characterFlags_[code] |= IsYiQiBaBu;
+    sandhiIndex_.ForEachFirstCharacter(
+        [&](uint16_t code) { characterFlags_[code] |= StartsSandhiWord; });
+    indexesStale_ = false;
+}
+
+const PhraseIndex& Engine::OrvenaPhraseIndex() {
+    EnsureIndexes();
+    if (!orvenaPhrasesStale_)
+        return orvenaPhraseIndex_;
     // The Orvena candidate texts: every record of a character, in table order, in one walk.
     std::vector<std::pair<uint16_t, std::string>> orvena;
     std::string_view table = stores_.OrvenaPhraseTable;
@@ -58,28 +85,12 @@ void Engine::EnsureIndexes() {
         return true;
     });
     orvenaPhraseIndex_.BuildOwned(std::move(orvena));
-
-    sandhiIndex_.Build(stores_.SandhiWords);
-    orvenaRepeatIndex_.Build(stores_.OrvenaReadingTable);
-
-    characterFlags_.assign(65536, 0);
-    for (uint32_t code = 0x8000; code < 65536; ++code) {
-        uint8_t flags = 0;
-        if (readingIndex_.Find(static_cast<unsigned char>(code >> 8),
-                               static_cast<unsigned char>(code & 0xFF)) != CharIndex::None)
-            flags |= InReadingTable;
-        if (phraseIndex_.Has(static_cast<uint16_t>(code)))
-            flags |= HasPhrases;
-        characterFlags_[code] = flags;
-    }
-    // 一七八不
-    for (uint16_t code : {uint16_t{0xD2BB}, uint16_t{0xC6DF}, uint16_t{0xB0CB}, uint16_t{0xB2BB}})
-        characterFlags_[code] |= IsYiQiBaBu;
-    indexesStale_ = false;
+    orvenaPhrasesStale_ = false;
+    return orvenaPhraseIndex_;
 }
 
 size_t Engine::IndexMemoryBytes() {
-    EnsureIndexes();
+    OrvenaPhraseIndex();
     return 3 * 65536 * sizeof(uint32_t) + phraseIndex_.MemoryBytes() +
            orvenaPhraseIndex_.MemoryBytes();
 }
@@ -156,7 +167,7 @@ bool Engine::MatchPhrase(int mode, std::string_view character, std::string_view 
         }
     } else {
         EnsureIndexes();
-        index = mode == 0 ? &phraseIndex_ : &orvenaPhraseIndex_;
+        index = mode == 0 ? &phraseIndex_ : &OrvenaPhraseIndex();
         uint16_t code = CharCode(character);
         if (!index->Has(code))
             return false;
@@ -165,16 +176,35 @@ bool Engine::MatchPhrase(int mode, std::string_view character, std::string_view 
     PolyphonesFound.append(character);
 
     const bool reduplicated = pos + 4 <= text.size() && text.substr(pos + 2, 2) == character;
-    WindowHit hit;
-    if (index) {
-        hit = index->FindAround(CharCode(character), text, pos);
-    } else {
-        hit = SearchWindows(
+    if (!index) {
+        WindowHit hit = SearchWindows(
             text, pos, [&](std::string_view w) { return FindCountingHitLiteral(candidate, w); });
+        if (hit.offset == PhraseIndex::NotFound)
+            return false;
+        return ReadingOfHit(candidate, hit, reduplicated, reading, next);
     }
+    const uint16_t code = CharCode(character);
+    const WindowHit hit = index->FindAround(code, text, pos);
     if (hit.offset == PhraseIndex::NotFound)
         return false;
-    return ReadingOfHit(candidate, hit, reduplicated, reading, next);
+    std::string_view lineReading;
+    if (!index->LineReading(code, hit, lineReading)) {
+        next.clear();
+        return false;
+    }
+    if (reduplicated)
+        AppendReadingAfterHit(candidate, hit, next);
+    reading.assign(lineReading);
+    return true;
+}
+
+uint32_t Engine::MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos) {
+    EnsureIndexes();
+    if (!phraseIndex_.Has(code))
+        return PhraseIndex::NoReading;
+    PolyphonesFound.push_back(text[pos]);
+    PolyphonesFound.push_back(text[pos + 1]);
+    return phraseIndex_.ReadingNumber(phraseIndex_.FindAround(code, text, pos));
 }
 
 bool Engine::ListReadings(std::string_view character, uint32_t options, std::string& list) {
@@ -244,26 +274,45 @@ bool Engine::ThirdToneSandhi(std::string_view window, std::string& reading) {
     return listed;
 }
 
-bool Engine::YiQiBaBuReading(std::string_view window, std::string& reading, std::string_view text,
-                             long previousPos) {
+char Engine::DefaultTone(std::string_view character) {
+    std::string_view reading;
+    if (!literal_ && character.size() == 2 &&
+        gb::IsHigh(static_cast<unsigned char>(character[0]))) {
+        const uint32_t number = DefaultReadingNumber(CharCode(character));
+        if (number == DefaultReadingIndex::None)
+            return 0;
+        reading = defaultIndex_.Reading(number);
+    } else {
+        if (!DefaultReading(Table::Reading, character, reading))
+            return 0;
+        reading = gb::Trim(reading);
+    }
+    if (reading.empty() || reading.back() < '0' || reading.back() > '5')
+        return 0;
+    return reading.back();
+}
+
+int Engine::YiQiBaBuNumber(std::string_view window, std::string_view text, long previousPos) {
     if (window.size() != 4)
-        return false;
+        return -1;
     int index = YiQiBaBuIndex(window.substr(0, 2));
     if (index < 0)
-        return false;
+        return -1;
     std::string_view nextChar = window.substr(2, 2);
-    std::string_view nextReading;
-    if (!DefaultReading(Table::Reading, nextChar, nextReading))
-        return false;
-    nextReading = gb::Trim(nextReading);
-    if (nextReading.empty())
-        return false;
-    char t = nextReading.back();
-    if (t < '0' || t > '5')
-        return false;
+    const char t = DefaultTone(nextChar);
+    if (t == 0)
+        return -1;
     bool repeated =
         previousPos >= 0 && text.substr(static_cast<size_t>(previousPos), 2) == nextChar;
-    reading = YiQiBaBuRule(index, YiQiBaBuOn, t, repeated);
+    return YiQiBaBuRuleNumber(index, YiQiBaBuOn, t, repeated);
+}
+
+bool Engine::YiQiBaBuReading(std::string_view window, std::string& reading, std::string_view text,
+                             long previousPos) {
+    const int number = YiQiBaBuNumber(window, text, previousPos);
+    if (number < 0)
+        return false;
+    reading = YiQiBaBuRuleReading(number);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CharIndex.h"
+#include "DefaultReadingIndex.h"
 #include "DictionaryLoader.h"
 #include "DictionaryStores.h"
 #include "Options.h"
@@ -85,23 +86,48 @@ class Engine {
     bool ReadingAt(Table table, size_t j, size_t characterLength, std::string_view& reading) const;
     // The default reading of a character, untrimmed. False when it has none.
     bool DefaultReading(Table table, std::string_view character, std::string_view& reading);
+    // The same for a double-byte character of ReadingTable from the index, trimmed, as a
+    // number shared by equal readings (DefaultReadingIndex::None when it has none).
+    uint32_t DefaultReadingNumber(uint16_t code) {
+        EnsureIndexes();
+        return defaultIndex_.Number(code);
+    }
+    std::string_view NumberedDefaultReading(uint32_t number) const {
+        return defaultIndex_.Reading(number);
+    }
     // The Wubi code field of a character (both versions). False when it has no line.
     bool WubiField(std::string_view character, std::string_view& field);
     // Phrase match for the character at `pos` of text: mode 0 PhraseMap, mode 1 the Orvena
     // phrase table. Appends the character to PolyphonesFound when it has phrase lines.
     bool MatchPhrase(int mode, std::string_view character, std::string_view text, size_t pos,
                      std::string& reading, std::string& next);
+    // The phrase match of mode 0 answered from the index, for the double-byte character `code`
+    // at `pos` of text when the character after it is not the same one (no reduplication):
+    // the number of the matched reading, trimmed (see PhraseReading), or NoReading where
+    // MatchPhrase gives false. Appends the character to PolyphonesFound as MatchPhrase does.
+    static constexpr uint32_t NoReading = PhraseIndex::NoReading;
+    uint32_t MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos);
+    // A reading by its number, valid until the stores change.
+    std::string_view PhraseReading(uint32_t number) const {
+        return phraseIndex_.NumberedReading(number);
+    }
     // All readings of a polyphonic character rendered with `options`, one per line.
     bool ListReadings(std::string_view character, uint32_t options, std::string& list);
     bool ThirdToneSandhi(std::string_view window, std::string& reading);
     bool YiQiBaBuReading(std::string_view window, std::string& reading, std::string_view text,
                          long previousPos);
+    // The same as the number of the rule's reading (YiQiBaBuRuleReading), or -1.
+    int YiQiBaBuNumber(std::string_view window, std::string_view text, long previousPos);
+    // The last byte of a character's trimmed default reading when it is a tone digit (0 to 5),
+    // else 0 (no reading, an empty one or no digit).
+    char DefaultTone(std::string_view character);
 
     // What the pass needs to know of a double-byte character before it looks it up.
     enum CharacterFlag : uint8_t {
-        InReadingTable = 1, // has a line in ReadingTable
-        HasPhrases = 2,     // has phrase lines (PhraseMap)
-        IsYiQiBaBu = 4,     // one of 一七八不
+        InReadingTable = 1,   // has a line in ReadingTable
+        HasPhrases = 2,       // has phrase lines (PhraseMap)
+        IsYiQiBaBu = 4,       // one of 一七八不
+        StartsSandhiWord = 8, // the first character of a window in the third-tone word list
     };
     uint8_t CharacterFlags(uint16_t code) {
         EnsureIndexes();
@@ -152,7 +178,12 @@ class Engine {
     size_t IndexMemoryBytes();
 
   private:
-    void EnsureIndexes();
+    void EnsureIndexes() {
+        if (indexesStale_)
+            BuildIndexes();
+    }
+    void BuildIndexes();
+    const PhraseIndex& OrvenaPhraseIndex();
 
     DictionaryStores stores_;
     DictionaryLoader loader_;
@@ -165,10 +196,12 @@ class Engine {
 
     bool indexesStale_ = true;
     CharIndex readingIndex_;
+    DefaultReadingIndex defaultIndex_;
     CharIndex orvenaReadingIndex_;
     CharIndex wubiIndex_;
     PhraseIndex phraseIndex_;
     PhraseIndex orvenaPhraseIndex_;
+    bool orvenaPhrasesStale_ = true;
     SandhiWordIndex sandhiIndex_;
     RepeatedCharIndex orvenaRepeatIndex_;
     lumeqa::WordLists wordLists_;

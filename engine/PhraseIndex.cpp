@@ -1,8 +1,12 @@
 #include "PhraseIndex.h"
 
+#include "Gb18030.h"
+
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <tuple>
+#include <unordered_map>
 
 namespace lumeqa {
 
@@ -28,10 +32,33 @@ size_t FindCountingHitLiteral(const CandidateText& c, std::string_view window) {
 
 namespace {
 
+// Bytes in memory order as a little-endian number, on any machine.
+template <typename T> T LittleEndian(T v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return v;
+    } else {
+        T r = 0;
+        for (size_t i = 0; i < sizeof(T); ++i)
+            r = static_cast<T>(r << 8 | ((v >> (8 * i)) & 0xFF));
+        return r;
+    }
+}
+
 // Loads up to eight bytes (little-endian) from p; bytes past `length` are zero.
-uint64_t Load(const char* p, size_t length) {
+inline uint64_t Load(const char* p, size_t length) {
+    if (length == 8) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        return LittleEndian(v);
+    }
+    if (length == 4) {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        return LittleEndian(v);
+    }
     uint64_t v = 0;
-    std::memcpy(&v, p, length);
+    for (size_t i = 0; i < length; ++i)
+        v |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
     return v;
 }
 
@@ -62,71 +89,102 @@ template <typename Visit> void ForEachCountingHit(const CandidateText& c, Visit 
 
 } // namespace
 
-PhraseIndex::PhraseIndex() : slotOf_(65536, 0) {}
+PhraseIndex::PhraseIndex() : present_(65536 / 64, 0), slotOf_(65536, 0) {}
 
-uint32_t PhraseIndex::GroupHash(uint32_t pair, bool left) {
-    uint64_t h =
-        (static_cast<uint64_t>(pair) | static_cast<uint64_t>(left) << 32) * 0x9E3779B97F4A7C15ull;
-    return static_cast<uint32_t>(h >> 32);
+const PhraseIndex::Entry* PhraseIndex::FindGroup(uint32_t pair, bool left) const {
+    const uint64_t h = PairHash(pair, left);
+    const uint64_t bit = h >> filterShift_;
+    if (!((filter_[bit >> 6] >> (bit & 63)) & 1u))
+        return nullptr;
+    const uint32_t side = static_cast<uint32_t>(left);
+    for (size_t i = static_cast<size_t>(((h >> 32) * slotCount_) >> 32);;) {
+        const Slot& s = slots_[i];
+        if (s.firstAndSide == Slot::Empty)
+            return nullptr;
+        if (s.pair == pair && (s.firstAndSide & 1u) == side)
+            return entries_.data() + (s.firstAndSide >> 1);
+        if (++i == slotCount_)
+            i = 0;
+    }
 }
 
-const PhraseIndex::Group* PhraseIndex::FindGroup(const CodeInfo& info, uint32_t pair,
-                                                 bool left) const {
-    for (uint32_t i = GroupHash(pair, left) & info.groupMask;; i = (i + 1) & info.groupMask) {
-        const Group& g = groups_[info.groupBase + i];
-        if (g.countAndSide == 0)
+const PhraseIndex::Entry* PhraseIndex::FirstMatch(const Entry* e, uint16_t code,
+                                                  std::string_view text, size_t pos) const {
+    const CodeInfo* info = nullptr;
+    for (;; ++e) {
+        if (e->back <= pos && pos - e->back + e->length <= text.size()) {
+            // A four-byte window is the pair itself.
+            if (e->length == 4)
+                return e;
+            if (!info)
+                info = &Info(code);
+            const size_t start = pos - e->back;
+            bool same;
+            if (e->offset + 8 <= info->bodyLength && start + 8 <= text.size()) {
+                // Both sides have eight bytes: one comparison of the window's bytes.
+                const uint64_t mask = ~uint64_t{0} >> (64 - 8 * e->length);
+                same =
+                    ((Load(info->body + e->offset, 8) ^ Load(text.data() + start, 8)) & mask) == 0;
+            } else {
+                CandidateText c{std::string_view(info->body, info->bodyLength)};
+                same = true;
+                for (size_t i = 0; i < e->length && same; ++i)
+                    same = c.at(e->offset + i) == static_cast<unsigned char>(text[start + i]);
+            }
+            if (same)
+                return e;
+        }
+        if (e->last)
             return nullptr;
-        if (g.pair == pair && (g.countAndSide & 1u) == static_cast<uint32_t>(left))
-            return &g;
     }
 }
 
 WindowHit PhraseIndex::FindAround(uint16_t code, std::string_view text, size_t pos) const {
-    if (!Has(code))
+    // The pairs name the character at pos; a lookup for another one finds nothing.
+    if (!Has(code) || pos + 2 > text.size() || CharCode(text.substr(pos, 2)) != code)
         return {};
-    const CodeInfo& info = Info(code);
-    const Group* groups[2] = {nullptr, nullptr};
-    if (pos >= 2 && pos + 2 <= text.size())
-        groups[0] = FindGroup(info, static_cast<uint32_t>(Load(text.data() + pos - 2, 4)), true);
-    if (pos + 4 <= text.size())
-        groups[1] = FindGroup(info, static_cast<uint32_t>(Load(text.data() + pos, 4)), false);
     // The order of the search: longer windows first, then the one starting furthest left.
     const Entry* best = nullptr;
-    int bestRank = -1;
-    for (const Group* g : groups) {
-        if (!g)
-            continue;
-        const Entry* e = entries_.data() + g->first;
-        for (const Entry* end = e + (g->countAndSide >> 1); e != end; ++e) {
-            const int rank = e->length * 16 + e->back;
-            if (rank <= bestRank || e->back > pos || pos - e->back + e->length > text.size())
-                continue;
-            const char* w = text.data() + pos - e->back;
-            bool same;
-            if (e->offset + e->length <= info.bodyLength) {
-                same = std::memcmp(info.body + e->offset, w, e->length) == 0;
-            } else {
-                CandidateText c{std::string_view(info.body, info.bodyLength)};
-                same = true;
-                for (size_t i = 0; i < e->length && same; ++i)
-                    same = c.at(e->offset + i) == static_cast<unsigned char>(w[i]);
-            }
-            if (same) {
-                best = e;
-                bestRank = rank;
-            }
+    if (pos >= 2) {
+        if (const Entry* g = FindGroup(static_cast<uint32_t>(Load(text.data() + pos - 2, 4)), true))
+            best = FirstMatch(g, code, text, pos);
+    }
+    if (pos + 4 <= text.size()) {
+        if (const Entry* g = FindGroup(static_cast<uint32_t>(Load(text.data() + pos, 4)), false)) {
+            const Entry* right = FirstMatch(g, code, text, pos);
+            if (right &&
+                (!best || right->length * 16 + right->back > best->length * 16 + best->back))
+                best = right;
         }
     }
     if (!best)
         return {};
-    return {best->offset, best->length, best->lineStart};
+    WindowHit hit;
+    hit.offset = best->offset;
+    hit.length = best->length;
+    hit.line = best->line;
+    hit.lineStart = best->line == WindowHit::NoLine ? WindowHit::NoLine : lines_[best->line].start;
+    return hit;
+}
+
+bool PhraseIndex::LineReading(uint16_t code, const WindowHit& hit,
+                              std::string_view& reading) const {
+    if (!Has(code) || hit.line == WindowHit::NoLine)
+        return false;
+    const Line& line = lines_[hit.line];
+    if (line.length == WindowHit::NoLine)
+        return false;
+    reading = std::string_view(Info(code).body + line.start, line.length);
+    return true;
 }
 
 void PhraseIndex::Build(const std::vector<std::pair<uint16_t, std::string_view>>& bodies) {
     std::fill(slotOf_.begin(), slotOf_.end(), 0);
+    std::fill(present_.begin(), present_.end(), 0);
     infos_.assign(bodies.size(), CodeInfo{});
-    groups_.clear();
     entries_.clear();
+    lines_.clear();
+    readings_.clear();
 
     struct Item {
         uint32_t pair;
@@ -135,19 +193,43 @@ void PhraseIndex::Build(const std::vector<std::pair<uint16_t, std::string_view>>
         Entry entry;
     };
     std::vector<Item> items;
+    size_t groupCount = 0;
+    std::unordered_map<std::string_view, uint32_t> numbers;
     for (size_t k = 0; k < bodies.size(); ++k) {
-        const auto& [code, body] = bodies[k];
+        const uint16_t code = bodies[k].first;
+        const std::string_view body = bodies[k].second;
         CandidateText c{body};
         const unsigned char lead = static_cast<unsigned char>(code >> 8);
         const unsigned char trail = static_cast<unsigned char>(code & 0xFF);
 
         items.clear();
         uint32_t lineStart = WindowHit::NoLine;
+        uint32_t line = WindowHit::NoLine;
         size_t scanned = 0;
         ForEachCountingHit(c, [&](size_t a, size_t len) {
-            for (; scanned < a; ++scanned)
-                if (c.at(scanned) == '\n')
+            bool newLine = false;
+            for (; scanned < a; ++scanned) {
+                if (c.at(scanned) == '\n') {
                     lineStart = static_cast<uint32_t>(scanned + 1);
+                    newLine = true;
+                }
+            }
+            if (newLine) {
+                // The reading runs to the first space after the line feed, wherever it is.
+                const size_t space = body.find(' ', lineStart);
+                Line l{lineStart, WindowHit::NoLine, NoReading};
+                if (space != std::string_view::npos) {
+                    l.length = static_cast<uint32_t>(space - lineStart);
+                    const std::string_view trimmed = gb::Trim(body.substr(lineStart, l.length));
+                    auto [it, added] =
+                        numbers.emplace(trimmed, static_cast<uint32_t>(readings_.size()));
+                    if (added)
+                        readings_.push_back(trimmed);
+                    l.number = it->second;
+                }
+                line = static_cast<uint32_t>(lines_.size());
+                lines_.push_back(l);
+            }
             uint64_t bytes = 0;
             for (size_t i = 0; i < len; ++i)
                 bytes |= static_cast<uint64_t>(c.at(a + i)) << (8 * i);
@@ -158,35 +240,28 @@ void PhraseIndex::Build(const std::vector<std::pair<uint16_t, std::string_view>>
                 const size_t from = left ? back - 2 : 0;
                 uint32_t pair = static_cast<uint32_t>(bytes >> (8 * from));
                 items.push_back({pair, left, bytes,
-                                 Entry{static_cast<uint32_t>(a), lineStart,
-                                       static_cast<uint8_t>(len), static_cast<uint8_t>(back), 0}});
+                                 Entry{static_cast<uint32_t>(a), line, static_cast<uint8_t>(len),
+                                       static_cast<uint8_t>(back), 0, 0}});
             }
         });
-        // Group by pair; within a group keep the first hit of each window (and its place).
+        // Group by pair, the best window first; within a group keep the first hit of each
+        // window (and its place).
         auto key = [](const Item& x) {
-            return std::tuple(x.left, x.pair, x.entry.length, x.entry.back, x.bytes);
+            return std::tuple(x.left, x.pair, -static_cast<int>(x.entry.length),
+                              -static_cast<int>(x.entry.back), x.bytes);
         };
         std::stable_sort(items.begin(), items.end(),
                          [&](const Item& x, const Item& y) { return key(x) < key(y); });
-        size_t groupCount = 0;
-        for (size_t i = 0; i < items.size(); ++i)
-            if (i == 0 || items[i].pair != items[i - 1].pair || items[i].left != items[i - 1].left)
-                ++groupCount;
-        size_t capacity = 2;
-        while (capacity * 3 < groupCount * 4)
-            capacity <<= 1;
 
         slotOf_[code] = static_cast<uint32_t>(k + 1);
+        present_[code >> 6] |= uint64_t{1} << (code & 63);
         CodeInfo& info = infos_[k];
-        info.body = body.data();
-        info.bodyLength = static_cast<uint32_t>(body.size());
-        info.groupBase = static_cast<uint32_t>(groups_.size());
-        info.groupMask = static_cast<uint32_t>(capacity - 1);
-        groups_.resize(groups_.size() + capacity);
-
+        info = CodeInfo{body.data(), static_cast<uint32_t>(body.size()),
+                        static_cast<uint32_t>(entries_.size()), 0};
         for (size_t i = 0; i < items.size();) {
             size_t j = i;
-            const uint32_t first = static_cast<uint32_t>(entries_.size());
+            const size_t groupStart = entries_.size();
+            ++groupCount;
             for (; j < items.size() && items[j].pair == items[i].pair &&
                    items[j].left == items[i].left;
                  ++j) {
@@ -194,15 +269,43 @@ void PhraseIndex::Build(const std::vector<std::pair<uint16_t, std::string_view>>
                 if (j == i || key(items[j]) != key(items[j - 1]))
                     entries_.push_back(items[j].entry);
             }
-            uint32_t slot = GroupHash(items[i].pair, items[i].left) & info.groupMask;
-            while (groups_[info.groupBase + slot].countAndSide != 0)
-                slot = (slot + 1) & info.groupMask;
-            Group& g = groups_[info.groupBase + slot];
-            g.pair = items[i].pair;
-            g.first = first;
-            g.countAndSide = static_cast<uint32_t>(entries_.size() - first) << 1 |
-                             static_cast<uint32_t>(items[i].left);
+            entries_[groupStart].first = 1;
+            entries_.back().last = 1;
             i = j;
+        }
+        info.endEntry = static_cast<uint32_t>(entries_.size());
+    }
+
+    // The pair table, at most two thirds full, and the filter with sixteen bits per group. The
+    // pair of a group is read back from the candidate text at its first hit.
+    slotCount_ = static_cast<uint32_t>(groupCount + groupCount / 2 + 1);
+    slots_.assign(slotCount_, Slot{});
+    size_t filterBits = 64;
+    filterShift_ = 58;
+    while (filterBits < groupCount * 16) {
+        filterBits <<= 1;
+        --filterShift_;
+    }
+    filter_.assign(filterBits / 64, 0);
+    for (const CodeInfo& info : infos_) {
+        const CandidateText c{std::string_view(info.body, info.bodyLength)};
+        for (uint32_t k = info.firstEntry; k < info.endEntry; ++k) {
+            const Entry& e = entries_[k];
+            if (!e.first)
+                continue;
+            const bool left = e.back >= 2;
+            const size_t from = e.offset + (left ? e.back - 2u : 0u);
+            uint32_t pair = 0;
+            for (size_t i = 0; i < 4; ++i)
+                pair |= static_cast<uint32_t>(c.at(from + i)) << (8 * i);
+            const uint64_t h = PairHash(pair, left);
+            const uint64_t bit = h >> filterShift_;
+            filter_[bit >> 6] |= uint64_t{1} << (bit & 63);
+            size_t i = static_cast<size_t>(((h >> 32) * slotCount_) >> 32);
+            while (slots_[i].firstAndSide != Slot::Empty)
+                if (++i == slotCount_)
+                    i = 0;
+            slots_[i] = Slot{pair, k << 1 | static_cast<uint32_t>(left)};
         }
     }
 }
@@ -223,8 +326,10 @@ size_t PhraseIndex::MemoryBytes() const {
     size_t owned = 0;
     for (const std::string& s : owned_)
         owned += s.capacity();
-    return entries_.size() * sizeof(Entry) + groups_.size() * sizeof(Group) +
-           slotOf_.size() * sizeof(uint32_t) + infos_.size() * sizeof(CodeInfo) + owned;
+    return entries_.size() * sizeof(Entry) + slots_.size() * sizeof(Slot) +
+           filter_.size() * sizeof(uint64_t) + lines_.size() * sizeof(Line) +
+           readings_.size() * sizeof(std::string_view) + slotOf_.size() * sizeof(uint32_t) +
+           present_.size() * sizeof(uint64_t) + infos_.size() * sizeof(CodeInfo) + owned;
 }
 
 } // namespace lumeqa

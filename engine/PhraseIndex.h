@@ -30,6 +30,7 @@ struct WindowHit {
     size_t offset = NotFound;
     size_t length = 0;
     uint32_t lineStart = NoLine; // the byte after the line feed before the hit
+    uint32_t line = NoLine;      // the index's record of that line (NoLine: the line has none)
 };
 
 // For every character with phrase lines, every counting hit of every window of 4, 6 or 8 bytes
@@ -38,10 +39,17 @@ struct WindowHit {
 //
 // A window always holds the looked-up character together with its left neighbour (a window
 // that starts left of it) or its right neighbour (one that starts at it). The hits are grouped
-// by that pair, so a lookup reads two small groups, whatever the number of windows it tries.
+// by that pair (the pair's four bytes name the character too), so a lookup reads at most two
+// small groups of one table, whatever the number of windows it tries; a bit filter answers
+// most pairs that have no group without reading the table.
+//
+// The reading of each line that holds a hit is worked out when the index is built, as the
+// text of the line up to its first space, and once more trimmed, as a number shared by all
+// equal readings (for the callers that keep finished forms per reading).
 class PhraseIndex {
   public:
     static constexpr size_t NotFound = WindowHit::NotFound;
+    static constexpr uint32_t NoReading = 0xFFFFFFFFu;
 
     PhraseIndex();
     // Indexes the candidate texts given by (character code, body). The bodies must stay alive
@@ -50,7 +58,7 @@ class PhraseIndex {
     // As Build, but the index keeps its own copies of the bodies.
     void BuildOwned(std::vector<std::pair<uint16_t, std::string>> bodies);
 
-    bool Has(uint16_t code) const { return slotOf_[code] != 0; }
+    bool Has(uint16_t code) const { return (present_[code >> 6] >> (code & 63)) & 1u; }
     CandidateText Candidate(uint16_t code) const {
         if (!Has(code))
             return {};
@@ -62,6 +70,16 @@ class PhraseIndex {
     // with a hit wins.
     WindowHit FindAround(uint16_t code, std::string_view text, size_t pos) const;
 
+    // The reading of the line of a hit: the text after its line feed up to the first space
+    // after it, untrimmed. False when the hit has no line feed before it or no space follows.
+    bool LineReading(uint16_t code, const WindowHit& hit, std::string_view& reading) const;
+    // The same reading trimmed, as a number below ReadingCount(); NoReading when there is none.
+    uint32_t ReadingNumber(const WindowHit& hit) const {
+        return hit.line == WindowHit::NoLine ? NoReading : lines_[hit.line].number;
+    }
+    std::string_view NumberedReading(uint32_t number) const { return readings_[number]; }
+    size_t ReadingCount() const { return readings_.size(); }
+
     size_t EntryCount() const { return entries_.size(); }
     size_t MemoryBytes() const;
 
@@ -69,31 +87,50 @@ class PhraseIndex {
     struct CodeInfo {
         const char* body = nullptr;
         uint32_t bodyLength = 0;
-        uint32_t groupBase = 0; // first slot of this character's group table
-        uint32_t groupMask = 0; // table size - 1
+        uint32_t firstEntry = 0; // entries_[firstEntry, endEntry) are this character's
+        uint32_t endEntry = 0;
     };
-    // The hits whose window holds one pair: the character with its left neighbour (windows
-    // starting left of it) or with its right neighbour (windows starting at it).
-    struct Group {
-        uint32_t pair = 0;         // the four bytes, little-endian
-        uint32_t first = 0;        // entries_[first, first + count) belong to the group
-        uint32_t countAndSide = 0; // count << 1 | side (0 right, 1 left); 0 for an empty slot
+    // A slot of the pair table: the pair's four bytes (little-endian) and where its hits are.
+    struct Slot {
+        uint32_t pair = 0;
+        uint32_t firstAndSide = Empty; // first entry << 1 | side (0 right, 1 left)
+        static constexpr uint32_t Empty = 0xFFFFFFFFu;
     };
+    // The hits of one group follow each other, the best first (longest window, then the one
+    // that starts furthest left); the last one of a group is marked.
     struct Entry {
-        uint32_t offset;    // of the hit in the candidate text
-        uint32_t lineStart; // the byte after the line feed before it
-        uint8_t length;     // window length in bytes
-        uint8_t back;       // bytes from the window's start to the character
-        uint16_t unused;
+        uint32_t offset; // of the hit in the candidate text
+        uint32_t line;   // place in lines_, or NoLine when no line feed comes before the hit
+        uint8_t length;  // window length in bytes
+        uint8_t back;    // bytes from the window's start to the character
+        uint8_t last;    // 1 for the last hit of its group
+        uint8_t first;   // 1 for the first hit of its group
     };
-    static uint32_t GroupHash(uint32_t pair, bool left);
-    const Group* FindGroup(const CodeInfo& info, uint32_t pair, bool left) const;
+    // A line that holds hits: where its reading is in the candidate text.
+    struct Line {
+        uint32_t start;  // the byte after the line feed
+        uint32_t length; // of the untrimmed reading; NoLine when no space follows
+        uint32_t number; // the trimmed reading's number, or NoReading
+    };
+    static uint64_t PairHash(uint32_t pair, bool left) {
+        return (static_cast<uint64_t>(pair) << 1 | static_cast<uint64_t>(left)) *
+               0x9E3779B97F4A7C15ull;
+    }
+    const Entry* FindGroup(uint32_t pair, bool left) const;
+    // The first entry of a group (best first) whose window is the text at pos - back.
+    const Entry* FirstMatch(const Entry* e, uint16_t code, std::string_view text, size_t pos) const;
     const CodeInfo& Info(uint16_t code) const { return infos_[slotOf_[code] - 1]; }
 
-    std::vector<uint32_t> slotOf_; // 1 + place in infos_, 0 for a character without phrases
+    std::vector<uint64_t> present_; // one bit per character with phrases
+    std::vector<uint32_t> slotOf_;  // 1 + place in infos_, 0 for a character without phrases
     std::vector<CodeInfo> infos_;
-    std::vector<Group> groups_;
+    std::vector<Slot> slots_;
+    uint32_t slotCount_ = 0;
+    std::vector<uint64_t> filter_; // one bit per hash of a pair with a group
+    uint32_t filterShift_ = 63;
     std::vector<Entry> entries_;
+    std::vector<Line> lines_;
+    std::vector<std::string_view> readings_; // trimmed, numbered in order of first appearance
     std::vector<std::string> owned_;
 };
 

@@ -8,13 +8,16 @@ static bool IsAsciiAlnum(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+void AppendReadingAfterHit(const CandidateText& c, const WindowHit& hit, std::string& next) {
+    for (size_t i = hit.offset + hit.length; IsAsciiAlnum(c.at(i)); ++i)
+        next.push_back(static_cast<char>(c.at(i)));
+}
+
 bool ReadingOfHit(const CandidateText& c, const WindowHit& hit, bool reduplicated,
                   std::string& reading, std::string& next) {
     std::string_view body = c.body;
-    if (reduplicated) {
-        for (size_t i = hit.offset + hit.length; IsAsciiAlnum(c.at(i)); ++i)
-            next.push_back(static_cast<char>(c.at(i)));
-    }
+    if (reduplicated)
+        AppendReadingAfterHit(c, hit, next);
     size_t lineStart;
     if (hit.lineStart != WindowHit::NoLine) {
         lineStart = hit.lineStart;

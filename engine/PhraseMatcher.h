@@ -28,6 +28,10 @@ template <typename Find> WindowHit SearchWindows(std::string_view text, size_t p
     return {};
 }
 
+// The reading written right after a matched phrase (a doubled character's): the ASCII letters
+// and digits that follow the hit, appended to next.
+void AppendReadingAfterHit(const CandidateText& c, const WindowHit& hit, std::string& next);
+
 // The reading of the line that holds a hit, and with reduplication the reading written right
 // after the matched phrase. False when the hit has no line feed before it or its line no space.
 // The line start is found by searching back unless the hit already carries it.

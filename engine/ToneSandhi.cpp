@@ -45,29 +45,46 @@ int YiQiBaBuIndex(std::string_view character) {
     return -1;
 }
 
-std::string YiQiBaBuRule(int index, bool on, char t, bool repeated) {
+namespace {
+
+// The readings the rule gives, by number.
+constexpr std::string_view RuleReadings[YiQiBaBuRuleCount] = {
+    "yi1", "yi2", "yi4", "yi5", "qi1", "qi2", "ba1", "ba2", "bu2", "bu4", "bu5"};
+
+} // namespace
+
+int YiQiBaBuRuleNumber(int index, bool on, char t, bool repeated) {
     switch (index) {
     case 0: // 一
         if (repeated)
-            return "yi5";
+            return 3; // yi5
         if (!on)
-            return "yi1";
+            return 0; // yi1
         if (t == '4')
-            return "yi2";
+            return 1; // yi2
         if (t == '0' || t == '5')
-            return "yi1";
-        return "yi4";
-    case 1: // 七
-        return on && t == '4' ? "qi2" : "qi1";
+            return 0; // yi1
+        return 2;     // yi4
+    case 1:           // 七
+        return on && t == '4' ? 5 : 4;
     case 2: // 八
-        return on && t == '4' ? "ba2" : "ba1";
+        return on && t == '4' ? 7 : 6;
     case 3: // 不
         if (repeated)
-            return "bu5";
-        return on && t == '4' ? "bu2" : "bu4";
+            return 10; // bu5
+        return on && t == '4' ? 8 : 9;
     default:
-        return {};
+        return -1;
     }
+}
+
+std::string_view YiQiBaBuRuleReading(int number) {
+    return RuleReadings[number];
+}
+
+std::string YiQiBaBuRule(int index, bool on, char t, bool repeated) {
+    const int number = YiQiBaBuRuleNumber(index, on, t, repeated);
+    return number < 0 ? std::string() : std::string(YiQiBaBuRuleReading(number));
 }
 
 } // namespace lumeqa

@@ -14,6 +14,12 @@ class SandhiWordIndex {
   public:
     void Build(std::string_view words);
     bool Contains(std::string_view window) const;
+    // Calls visit(code) for the first two bytes of every listed window, as a character code
+    // (lead byte high); a window that starts with none of these codes is not listed.
+    template <typename Visit> void ForEachFirstCharacter(Visit visit) const {
+        for (uint32_t key : keys_)
+            visit(static_cast<uint16_t>((key & 0xFFu) << 8 | (key >> 8 & 0xFFu)));
+    }
 
   private:
     std::vector<uint32_t> keys_;
@@ -29,6 +35,11 @@ void ApplyThirdToneChange(std::string& reading);
 // `tone` the last byte of the next character's default reading ("0" to "5"), `repeated` the
 // pattern A一A / A不A.
 std::string YiQiBaBuRule(int index, bool switchOn, char tone, bool repeated);
+// The same as a number below YiQiBaBuRuleCount (-1 for an index out of range), and the
+// reading of a number.
+inline constexpr int YiQiBaBuRuleCount = 11;
+int YiQiBaBuRuleNumber(int index, bool switchOn, char tone, bool repeated);
+std::string_view YiQiBaBuRuleReading(int number);
 
 // Place of a two-byte character in "一七八不", or -1.
 int YiQiBaBuIndex(std::string_view character);

@@ -1,11 +1,16 @@
 // Speed of the conversion with the shipped data: loading all of dat/ of the source tree (with
 // and without building the lookup indexes), and converting about 1 MB of text made of the
 // words of the shipped word lists, with the options users convert with most.
+//
+// LUMEQA_BENCH_DATA names another data folder (a copy of dat/, so that the numbers do not move
+// while dat/ is being regenerated). LUMEQA_BENCH_TEXT names a GBK text file to convert as well
+// (BM_ConvertTextFile); without it that benchmark is skipped.
 
 #include "Engine.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,7 +22,13 @@ using namespace lumeqa;
 
 namespace {
 
-const std::string DataFolder = std::string(LUMEQA_SOURCE_DIR) + "/dat";
+std::string FromEnvironment(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::string(value) : fallback;
+}
+
+const std::string DataFolder =
+    FromEnvironment("LUMEQA_BENCH_DATA", std::string(LUMEQA_SOURCE_DIR) + "/dat");
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -102,6 +113,40 @@ BENCHMARK(BM_ConvertShippedData)
     ->Arg(OptToneMarks | OptAddSpaces)
     ->Arg(0x1E2)
     ->Arg(OptToneMarks | OptAddSpaces | LayoutPinyinAbove)
+    ->Unit(benchmark::kMillisecond);
+
+// A text from a file (LUMEQA_BENCH_TEXT), converted as a whole.
+void BM_ConvertTextFile(benchmark::State& state) {
+    const std::string path = FromEnvironment("LUMEQA_BENCH_TEXT", "");
+    if (path.empty()) {
+        state.SkipWithError("LUMEQA_BENCH_TEXT is not set");
+        return;
+    }
+    const std::string text = ReadFile(path);
+    if (text.empty()) {
+        state.SkipWithError("the text file is empty or cannot be read");
+        return;
+    }
+    const uint32_t options = static_cast<uint32_t>(state.range(0));
+    Engine engine;
+    engine.LoadDictionariesFrom(DataFolder, {});
+    std::string copy, result;
+    for (auto _ : state) {
+        state.PauseTiming();
+        copy = text;
+        state.ResumeTiming();
+        engine.ConvertText(copy, options, result);
+        benchmark::DoNotOptimize(result.data());
+    }
+    const double characters = static_cast<double>(CountCharacters(text));
+    state.counters["chars"] =
+        benchmark::Counter(characters, benchmark::Counter::kIsIterationInvariantRate);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ConvertTextFile)
+    ->ArgName("options")
+    ->Arg(OptToneMarks | OptAddSpaces)
+    ->Arg(0x1E2)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -211,6 +211,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 fuzz::PrintBytes("reading literal", rb);
                 Expect(false, "indexed and literal phrase matches agree");
             }
+            // The numbered match of the standard pass, where the next character differs.
+            if (mode == 0 && !(pos + 4 <= text.size() && text.compare(pos + 2, 2, c) == 0)) {
+                indexed.PolyphonesFound.clear();
+                const uint32_t number = indexed.MatchPhraseNumber(CharCode(c), text, pos);
+                Expect((number != Engine::NoReading) == fb &&
+                           (!fb || indexed.PhraseReading(number) == gb::Trim(rb)) &&
+                           indexed.PolyphonesFound == literal.PolyphonesFound,
+                       "the numbered phrase match agrees with the literal one");
+            }
         }
     }
 
@@ -225,6 +234,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             bool fa = indexed.DefaultReading(table, c, ra);
             bool fb = literal.DefaultReading(table, c, rb);
             Expect(fa == fb && ra == rb, "indexed and literal default readings agree");
+        }
+        if (c.size() == 2) {
+            std::string_view rb;
+            const bool fb = literal.DefaultReading(Engine::Table::Reading, c, rb);
+            const uint32_t number = indexed.DefaultReadingNumber(CharCode(c));
+            Expect((number != DefaultReadingIndex::None) == fb &&
+                       (!fb || indexed.NumberedDefaultReading(number) == gb::Trim(rb)),
+                   "the numbered default reading agrees with the literal one");
+            Expect(indexed.DefaultTone(c) == literal.DefaultTone(c),
+                   "indexed and literal tones of the default reading agree");
         }
         std::string_view wa, wb;
         bool fa = indexed.WubiField(c, wa);

@@ -519,6 +519,7 @@ struct Coverage {
     long wubiFound = 0;
     long sandhiListed = 0;
     long polyphonePasses = 0;
+    long tonesFound = 0;
 };
 
 using Mismatch = std::optional<std::string>;
@@ -574,6 +575,35 @@ std::string Describe(const MatchOutput& m) {
            Escape(m.next) + " PolyphonesFound " + Escape(m.polyphones);
 }
 
+std::string_view Trimmed(std::string_view s) {
+    auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!s.empty() && space(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && space(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The numbered form of the match the standard pass uses where the next character is not the
+// same one: the trimmed reading of the literal match, or none where the match fails.
+Mismatch CheckMatchPhraseNumber(Engine& indexed, const std::string& text, size_t pos,
+                                const MatchOutput& literal) {
+    if (pos + 4 <= text.size() && text.compare(pos + 2, 2, text, pos, 2) == 0)
+        return std::nullopt; // reduplication: the pass takes the other way
+    const uint16_t code = static_cast<uint16_t>(static_cast<unsigned char>(text[pos]) << 8 |
+                                                static_cast<unsigned char>(text[pos + 1]));
+    indexed.PolyphonesFound.clear();
+    const uint32_t number = indexed.MatchPhraseNumber(code, text, pos);
+    const bool ok = number != Engine::NoReading;
+    const std::string reading = ok ? std::string(indexed.PhraseReading(number)) : std::string();
+    if (ok != literal.ok || (ok && reading != Trimmed(literal.reading)) ||
+        indexed.PolyphonesFound != literal.polyphones)
+        return "MatchPhraseNumber at " + std::to_string(pos) + ": indexed " +
+               (ok ? Escape(reading) : std::string("none")) + " PolyphonesFound " +
+               Escape(indexed.PolyphonesFound) + ", literal " + Describe(literal);
+    return std::nullopt;
+}
+
 // Every byte offset that holds a high byte, not only character boundaries: the search must
 // not care. (A pass asks for double-byte characters only, which start with a high byte.)
 Mismatch CheckMatchPhrase(EnginePair& p, const std::string& text, Coverage* coverage) {
@@ -586,6 +616,10 @@ Mismatch CheckMatchPhrase(EnginePair& p, const std::string& text, Coverage* cove
             if (!(a == b))
                 return "MatchPhrase mode " + std::to_string(mode) + " at " + std::to_string(pos) +
                        ": indexed " + Describe(a) + ", literal " + Describe(b);
+            if (mode == 0) {
+                if (Mismatch m = CheckMatchPhraseNumber(p.indexed, text, pos, b))
+                    return m;
+            }
             if (coverage && b.ok) {
                 ++(mode == 0 ? coverage->phraseHits : coverage->orvenaHits);
                 if (!b.next.empty())
@@ -638,6 +672,24 @@ Mismatch CheckLookups(EnginePair& p, const std::string& text, Coverage* coverage
         }
         if (c.size() != 2)
             continue; // the pass asks for Wubi codes of two-byte characters only
+        // The default reading by number (trimmed) and its tone digit.
+        std::string_view rd;
+        const bool hasLiteral = p.literal.DefaultReading(Engine::Table::Reading, c, rd);
+        const uint16_t code = static_cast<uint16_t>(static_cast<unsigned char>(c[0]) << 8 |
+                                                    static_cast<unsigned char>(c[1]));
+        const uint32_t number = p.indexed.DefaultReadingNumber(code);
+        const bool hasNumber = number != DefaultReadingIndex::None;
+        if (hasNumber != hasLiteral ||
+            (hasNumber && p.indexed.NumberedDefaultReading(number) != Trimmed(rd)))
+            return "DefaultReadingNumber " + Escape(c) + ": indexed " +
+                   (hasNumber ? Escape(p.indexed.NumberedDefaultReading(number)) : "none") +
+                   " literal " + (hasLiteral ? Escape(rd) : "none");
+        const char ta = p.indexed.DefaultTone(c), tb = p.literal.DefaultTone(c);
+        if (ta != tb)
+            return "DefaultTone " + Escape(c) + ": indexed " + std::to_string(ta) + " literal " +
+                   std::to_string(tb);
+        if (coverage && tb != 0)
+            ++coverage->tonesFound;
         std::string_view wa, wb;
         bool fa = p.indexed.WubiField(c, wa);
         bool fb = p.literal.WubiField(c, wb);
@@ -847,6 +899,7 @@ class IndexEquivalence : public ::testing::Test {
         RecordProperty("wubiFound", std::to_string(coverage_.wubiFound));
         RecordProperty("sandhiListed", std::to_string(coverage_.sandhiListed));
         RecordProperty("polyphonePasses", std::to_string(coverage_.polyphonePasses));
+        RecordProperty("tonesFound", std::to_string(coverage_.tonesFound));
     }
     Coverage coverage_;
 };
@@ -869,6 +922,7 @@ TEST_F(IndexEquivalence, DefaultReadingAndWubiFieldAgreeForEverySlice) {
     // Slices found by a plain byte search but not at a character boundary.
     EXPECT_GT(coverage_.offBoundaryProbes, 0);
     EXPECT_GT(coverage_.wubiFound, 0);
+    EXPECT_GT(coverage_.tonesFound, 0);
 }
 
 TEST_F(IndexEquivalence, ThirdToneWordListAgrees) {
