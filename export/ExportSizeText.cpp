@@ -1,6 +1,6 @@
 #include "ExportSizeText.h"
 
-#include "SettingsSaver.h"
+#include "HtmlBuilder.h"
 
 #include <charconv>
 #include <cmath>
@@ -21,10 +21,8 @@ bool IsDigit(char c) {
 } // namespace
 
 std::string ExportSizeText(float size) {
-    std::string text = app::SettingsSaver::FormatReal(size);
-    if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0)
-        text.resize(text.size() - 2);
-    return text;
+    // The size text the exports write into their styles and field codes.
+    return HtmlBuilder::SizeText(size);
 }
 
 float ReadExportSize(std::string_view text) {
