@@ -3,6 +3,8 @@
 #include "ColorText.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace lumeqa::app {
 
@@ -15,7 +17,9 @@ float SettingsReal(std::string_view text) {
     double value = 0;
     auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
     (void)end;
-    if (error != std::errc())
+    // "inf", "nan" and numbers no single-precision real can hold are no sizes.
+    if (error != std::errc() || !std::isfinite(value) ||
+        std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
         return 0;
     return static_cast<float>(value);
 }

@@ -203,6 +203,11 @@ TEST(SettingsReal, ReadsTheLeadingRealNumber) {
     EXPECT_FLOAT_EQ(SettingsReal(".5"), 0.5f);
     EXPECT_FLOAT_EQ(SettingsReal("abc"), 0.0f);
     EXPECT_FLOAT_EQ(SettingsReal(""), 0.0f);
+    // Hand-edited values that would make no size (or overflow a float) read as 0.
+    EXPECT_FLOAT_EQ(SettingsReal("inf"), 0.0f);
+    EXPECT_FLOAT_EQ(SettingsReal("nan"), 0.0f);
+    EXPECT_FLOAT_EQ(SettingsReal("1e300"), 0.0f);
+    EXPECT_FLOAT_EQ(SettingsReal("-1e300"), 0.0f);
 }
 
 } // namespace
