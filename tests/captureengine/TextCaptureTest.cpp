@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace lumeqa::captureengine {
@@ -165,12 +166,19 @@ TEST_F(TextCaptureTest, ArmingForgetsTheTextFoundBefore) {
 TEST_F(TextCaptureTest, StoppedItAnswersNoMore) {
     capture.Arm(1, 10, 10);
     ASSERT_TRUE(desk.WaitFor([&] { return desk.asked.size() == 1; }));
+    // Stopped while the lookup is under way: the lookup ends only after the stop has begun,
+    // and what it finds is not posted.
+    std::thread stopper([&] { capture.Stop(); });
+    for (auto until = std::chrono::steady_clock::now() + 10s;
+         capture.Running() && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_FALSE(capture.Running());
     {
         std::lock_guard lock(desk.mutex);
         desk.released = 1 << 20;
     }
     desk.changed.notify_all();
-    capture.Stop();
+    stopper.join();
     EXPECT_FALSE(capture.Running());
     EXPECT_TRUE(Posted().empty());
     // Started again, it works as before.
