@@ -4,25 +4,56 @@
 #include "PhraseRecords.h"
 #include "ScrambledFile.h"
 
+#include <array>
+#include <vector>
+
 namespace lumeqa {
 
 void ReplaceFullWidthSpaces(std::string& text) {
     gb::ReplaceAllWholeChar(text, "\xA1\xA1", " "); // "　"
 }
 
+namespace {
+
+// The place of a two-byte key in a table of all of them.
+size_t Slot(const std::array<char, 2>& key) {
+    return static_cast<size_t>(static_cast<unsigned char>(key[0])) << 8 |
+           static_cast<unsigned char>(key[1]);
+}
+
+} // namespace
+
 void BuildPhraseMap(const std::string& phraseTable, StringMap& phraseMap) {
     phraseMap.clear();
-    ForEachPhraseRecord(phraseTable, [&](const PhraseRecord& r) {
+    // The values are kept as long as the tables: each is made at its final size, which leaves
+    // no trail of outgrown buffers in the heap. The bodies are found first, then copied.
+    const std::string_view table(phraseTable);
+    struct Piece {
+        std::string_view body;
+        std::array<char, 2> character;
+    };
+    std::vector<Piece> pieces;
+    std::vector<size_t> sizes(65536, 0); // of each value, by the two bytes of its character
+    size_t characters = 0;
+    ForEachPhraseRecord(table, [&](const PhraseRecord& r) {
         std::string_view body = gb::Trim(
-            std::string_view(phraseTable)
-                .substr(r.bodyBegin, r.bodyEnd > r.bodyBegin ? r.bodyEnd - r.bodyBegin : 0));
+            table.substr(r.bodyBegin, r.bodyEnd > r.bodyBegin ? r.bodyEnd - r.bodyBegin : 0));
         if (body.empty())
             return false; // skipped
-        std::string& value = phraseMap[std::string(r.character)];
-        value.push_back('\n');
-        value.append(body);
+        pieces.push_back({body, {r.character[0], r.character[1]}});
+        size_t& size = sizes[Slot(pieces.back().character)];
+        characters += size == 0 ? 1 : 0;
+        size += 1 + body.size();
         return true;
     });
+    phraseMap.reserve(characters);
+    for (const Piece& piece : pieces) {
+        std::string& value = phraseMap[std::string(piece.character.data(), piece.character.size())];
+        if (value.empty())
+            value.reserve(sizes[Slot(piece.character)]);
+        value.push_back('\n');
+        value.append(piece.body);
+    }
 }
 
 void ParseZhuyinLines(const std::string& text, StringMap& zhuyinMap) {

@@ -112,29 +112,31 @@ const PhraseIndex::Entry* PhraseIndex::FirstMatch(const Entry* e, uint16_t code,
                                                   std::string_view text, size_t pos) const {
     const CodeInfo* info = nullptr;
     for (;; ++e) {
-        if (e->back <= pos && pos - e->back + e->length <= text.size()) {
+        const size_t back = e->Back();
+        const size_t length = e->Length();
+        if (back <= pos && pos - back + length <= text.size()) {
             // A four-byte window is the pair itself.
-            if (e->length == 4)
+            if (length == 4)
                 return e;
             if (!info)
                 info = &Info(code);
-            const size_t start = pos - e->back;
+            const size_t start = pos - back;
             bool same;
             if (e->offset + 8 <= info->bodyLength && start + 8 <= text.size()) {
                 // Both sides have eight bytes: one comparison of the window's bytes.
-                const uint64_t mask = ~uint64_t{0} >> (64 - 8 * e->length);
+                const uint64_t mask = ~uint64_t{0} >> (64 - 8 * length);
                 same =
                     ((Load(info->body + e->offset, 8) ^ Load(text.data() + start, 8)) & mask) == 0;
             } else {
                 CandidateText c{std::string_view(info->body, info->bodyLength)};
                 same = true;
-                for (size_t i = 0; i < e->length && same; ++i)
+                for (size_t i = 0; i < length && same; ++i)
                     same = c.at(e->offset + i) == static_cast<unsigned char>(text[start + i]);
             }
             if (same)
                 return e;
         }
-        if (e->last)
+        if (e->Last())
             return nullptr;
     }
 }
@@ -152,8 +154,8 @@ WindowHit PhraseIndex::FindAround(uint16_t code, std::string_view text, size_t p
     if (pos + 4 <= text.size()) {
         if (const Entry* g = FindGroup(static_cast<uint32_t>(Load(text.data() + pos, 4)), false)) {
             const Entry* right = FirstMatch(g, code, text, pos);
-            if (right &&
-                (!best || right->length * 16 + right->back > best->length * 16 + best->back))
+            if (right && (!best || right->Length() * 16 + right->Back() >
+                                       best->Length() * 16 + best->Back()))
                 best = right;
         }
     }
@@ -161,9 +163,9 @@ WindowHit PhraseIndex::FindAround(uint16_t code, std::string_view text, size_t p
         return {};
     WindowHit hit;
     hit.offset = best->offset;
-    hit.length = best->length;
-    hit.line = best->line;
-    hit.lineStart = best->line == WindowHit::NoLine ? WindowHit::NoLine : lines_[best->line].start;
+    hit.length = best->Length();
+    hit.line = best->Line();
+    hit.lineStart = hit.line == WindowHit::NoLine ? WindowHit::NoLine : lines_[hit.line].start;
     return hit;
 }
 
@@ -189,8 +191,11 @@ void PhraseIndex::Build(const std::vector<std::pair<uint16_t, std::string_view>>
     struct Item {
         uint32_t pair;
         bool left;
+        uint8_t length;
+        uint8_t back;
+        uint32_t offset;
+        uint32_t line;
         uint64_t bytes; // the window, for telling equal windows apart
-        Entry entry;
     };
     std::vector<Item> items;
     size_t groupCount = 0;
@@ -239,16 +244,15 @@ void PhraseIndex::Build(const std::vector<std::pair<uint16_t, std::string_view>>
                 const bool left = back >= 2;
                 const size_t from = left ? back - 2 : 0;
                 uint32_t pair = static_cast<uint32_t>(bytes >> (8 * from));
-                items.push_back({pair, left, bytes,
-                                 Entry{static_cast<uint32_t>(a), line, static_cast<uint8_t>(len),
-                                       static_cast<uint8_t>(back), 0, 0}});
+                items.push_back({pair, left, static_cast<uint8_t>(len), static_cast<uint8_t>(back),
+                                 static_cast<uint32_t>(a), line, bytes});
             }
         });
         // Group by pair, the best window first; within a group keep the first hit of each
         // window (and its place).
         auto key = [](const Item& x) {
-            return std::tuple(x.left, x.pair, -static_cast<int>(x.entry.length),
-                              -static_cast<int>(x.entry.back), x.bytes);
+            return std::tuple(x.left, x.pair, -static_cast<int>(x.length),
+                              -static_cast<int>(x.back), x.bytes);
         };
         std::stable_sort(items.begin(), items.end(),
                          [&](const Item& x, const Item& y) { return key(x) < key(y); });
@@ -260,21 +264,25 @@ void PhraseIndex::Build(const std::vector<std::pair<uint16_t, std::string_view>>
                         static_cast<uint32_t>(entries_.size()), 0};
         for (size_t i = 0; i < items.size();) {
             size_t j = i;
-            const size_t groupStart = entries_.size();
             ++groupCount;
             for (; j < items.size() && items[j].pair == items[i].pair &&
                    items[j].left == items[i].left;
                  ++j) {
                 // Equal windows sort together, the earliest hit first.
                 if (j == i || key(items[j]) != key(items[j - 1]))
-                    entries_.push_back(items[j].entry);
+                    entries_.push_back(Entry::Make(items[j].offset, items[j].line, items[j].length,
+                                                   items[j].back, false));
             }
-            entries_[groupStart].first = 1;
-            entries_.back().last = 1;
+            entries_.back().MarkLast();
             i = j;
         }
         info.endEntry = static_cast<uint32_t>(entries_.size());
     }
+
+    // The index is kept for long: no room for growth in it.
+    entries_.shrink_to_fit();
+    lines_.shrink_to_fit();
+    readings_.shrink_to_fit();
 
     // The pair table, at most two thirds full, and the filter with sixteen bits per group. The
     // pair of a group is read back from the candidate text at its first hit.
@@ -290,11 +298,12 @@ void PhraseIndex::Build(const std::vector<std::pair<uint16_t, std::string_view>>
     for (const CodeInfo& info : infos_) {
         const CandidateText c{std::string_view(info.body, info.bodyLength)};
         for (uint32_t k = info.firstEntry; k < info.endEntry; ++k) {
-            const Entry& e = entries_[k];
-            if (!e.first)
+            // A group starts at the character's first entry and after each marked last one.
+            if (k > info.firstEntry && !entries_[k - 1].Last())
                 continue;
-            const bool left = e.back >= 2;
-            const size_t from = e.offset + (left ? e.back - 2u : 0u);
+            const Entry& e = entries_[k];
+            const bool left = e.Back() >= 2;
+            const size_t from = e.offset + (left ? e.Back() - 2u : 0u);
             uint32_t pair = 0;
             for (size_t i = 0; i < 4; ++i)
                 pair |= static_cast<uint32_t>(c.at(from + i)) << (8 * i);

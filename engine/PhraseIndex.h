@@ -53,7 +53,8 @@ class PhraseIndex {
 
     PhraseIndex();
     // Indexes the candidate texts given by (character code, body). The bodies must stay alive
-    // and unchanged while the index is used.
+    // and unchanged while the index is used. The lines that hold hits are numbered in 27 bits:
+    // the bodies together must stay below 640 MiB (each such line takes at least five bytes).
     void Build(const std::vector<std::pair<uint16_t, std::string_view>>& bodies);
     // As Build, but the index keeps its own copies of the bodies.
     void BuildOwned(std::vector<std::pair<uint16_t, std::string>> bodies);
@@ -97,14 +98,30 @@ class PhraseIndex {
         static constexpr uint32_t Empty = 0xFFFFFFFFu;
     };
     // The hits of one group follow each other, the best first (longest window, then the one
-    // that starts furthest left); the last one of a group is marked.
+    // that starts furthest left); the last one of a group is marked. Eight bytes: the window
+    // length (4, 6 or 8), the bytes from its start to the character (0, 2, 4 or 6) and the
+    // mark share a word with the line.
     struct Entry {
+        static constexpr uint32_t LineBits = 27;
+        static constexpr uint32_t NoLine = (uint32_t{1} << LineBits) - 1;
+
         uint32_t offset; // of the hit in the candidate text
-        uint32_t line;   // place in lines_, or NoLine when no line feed comes before the hit
-        uint8_t length;  // window length in bytes
-        uint8_t back;    // bytes from the window's start to the character
-        uint8_t last;    // 1 for the last hit of its group
-        uint8_t first;   // 1 for the first hit of its group
+        uint32_t packed; // line << 5 | (length - 4) / 2 << 3 | back / 2 << 1 | last
+
+        static Entry Make(uint32_t offset, uint32_t line, size_t length, size_t back, bool last) {
+            const uint32_t l = line == WindowHit::NoLine ? NoLine : line;
+            return {offset, l << 5 | static_cast<uint32_t>((length - 4) / 2) << 3 |
+                                static_cast<uint32_t>(back / 2) << 1 | static_cast<uint32_t>(last)};
+        }
+        size_t Length() const { return 4 + 2 * ((packed >> 3) & 3u); }
+        size_t Back() const { return 2 * ((packed >> 1) & 3u); }
+        bool Last() const { return (packed & 1u) != 0; }
+        void MarkLast() { packed |= 1u; }
+        // Place in lines_, or WindowHit::NoLine when no line feed comes before the hit.
+        uint32_t Line() const {
+            const uint32_t l = packed >> 5;
+            return l == NoLine ? WindowHit::NoLine : l;
+        }
     };
     // A line that holds hits: where its reading is in the candidate text.
     struct Line {

@@ -7,13 +7,17 @@
 #include "DictionaryLoader.h"
 #include "Engine.h"
 #include "Options.h"
+#include "PhraseIndex.h"
+#include "PhraseMatcher.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -933,6 +937,120 @@ TEST_F(IndexEquivalence, ThirdToneWordListAgrees) {
 TEST_F(IndexEquivalence, IndexesFollowEditsOfTheStores) {
     RunAll(Kind::All, 1, true, EditedDictionaryCount);
     EXPECT_GT(coverage_.phraseHits, 0);
+}
+
+// The hits of the phrase index itself against the literal window search, field by field, on the
+// candidate texts of both phrase tables: the offset and length of the hit, the window it was
+// found for, the start of its line (or that it has none) and the line's reading. Every window
+// shape a hit can have must be reached, with and without a line feed before the hit.
+struct HitShape {
+    size_t length, back;
+    bool line;
+    auto operator<=>(const HitShape&) const = default;
+};
+
+std::optional<std::string> CheckIndexHits(const PhraseIndex& index,
+                                          const std::map<uint16_t, std::string>& bodies,
+                                          const std::string& text, std::set<HitShape>& shapes) {
+    for (size_t pos = 0; pos + 2 <= text.size(); ++pos) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80)
+            continue;
+        const uint16_t code = CharCode(std::string_view(text).substr(pos, 2));
+        const auto body = bodies.find(code);
+        if (body == bodies.end() || body->second.empty()) {
+            if (index.Has(code))
+                return "character at " + std::to_string(pos) + " indexed without phrase lines";
+            continue;
+        }
+        const CandidateText c{body->second};
+        size_t start = 0;
+        const WindowHit expected = SearchWindows(text, pos, [&](std::string_view w) {
+            start = static_cast<size_t>(w.data() - text.data());
+            return FindCountingHitLiteral(c, w);
+        });
+        const WindowHit hit = index.FindAround(code, text, pos);
+        const std::string at = " at " + std::to_string(pos) + " of " + Escape(text);
+        if (hit.offset != expected.offset || hit.length != expected.length)
+            return "hit " + std::to_string(hit.offset) + "+" + std::to_string(hit.length) +
+                   ", literal " + std::to_string(expected.offset) + "+" +
+                   std::to_string(expected.length) + at;
+        if (expected.offset == PhraseIndex::NotFound)
+            continue;
+        const size_t lf = expected.offset == 0 ? std::string::npos
+                                               : body->second.rfind('\n', expected.offset - 1);
+        const uint32_t lineStart =
+            lf == std::string::npos ? WindowHit::NoLine : static_cast<uint32_t>(lf + 1);
+        if (hit.lineStart != lineStart ||
+            (hit.line == WindowHit::NoLine) != (lf == std::string::npos))
+            return "line start " + std::to_string(hit.lineStart) + ", literal " +
+                   std::to_string(lineStart) + at;
+        std::string reading, next;
+        const bool literalOk = ReadingOfHit(c, expected, false, reading, next);
+        std::string_view indexed;
+        const bool ok = index.LineReading(code, hit, indexed);
+        if (ok != literalOk || (ok && indexed != reading))
+            return "line reading " + (ok ? Escape(std::string(indexed)) : std::string("none")) +
+                   ", literal " + (literalOk ? Escape(reading) : std::string("none")) + at;
+        const uint32_t number = index.ReadingNumber(hit);
+        const std::string trimmed(Trimmed(reading));
+        if ((number == PhraseIndex::NoReading) == literalOk ||
+            (literalOk && index.NumberedReading(number) != trimmed))
+            return "numbered reading of the hit" + at;
+        shapes.insert({expected.length, pos - start, lf != std::string::npos});
+    }
+    return std::nullopt;
+}
+
+TEST(PhraseIndexHits, AgreeWithTheLiteralSearchInEveryField) {
+    std::set<HitShape> shapes;
+    int reports = 0;
+    for (uint32_t seed = 1; seed <= 400 && reports < MaxReports; ++seed) {
+        Random r(seed * 40503u);
+        Generated g = MakeDictionary(r);
+        const DictionaryStores stores = g.dict.Stores();
+        std::vector<std::string> texts;
+        for (int t = 0; t < TextsPerDictionary; ++t)
+            texts.push_back(MakeText(r, g));
+        // The standard table's candidate texts, as the engine indexes them.
+        std::map<uint16_t, std::string> standard;
+        std::vector<std::pair<uint16_t, std::string_view>> views;
+        for (const auto& [key, value] : stores.PhraseMap)
+            if (key.size() == 2 && !value.empty()) {
+                standard[CharCode(key)] = value;
+                views.emplace_back(CharCode(key), value);
+            }
+        PhraseIndex standardIndex;
+        standardIndex.Build(views);
+        // The Orvena candidate texts of the characters of the texts: these start with the
+        // record's "." and character, before any line feed.
+        std::map<uint16_t, std::string> orvena;
+        for (const std::string& text : texts)
+            for (size_t pos = 0; pos + 2 <= text.size(); ++pos)
+                if (static_cast<unsigned char>(text[pos]) >= 0x80) {
+                    const std::string_view ch = std::string_view(text).substr(pos, 2);
+                    std::string body = OrvenaCandidateBody(stores.OrvenaPhraseTable, ch);
+                    if (!body.empty())
+                        orvena[CharCode(ch)] = std::move(body);
+                }
+        PhraseIndex orvenaIndex;
+        orvenaIndex.BuildOwned({orvena.begin(), orvena.end()});
+        for (const std::string& text : texts) {
+            for (auto [index, bodies] :
+                 {std::pair{&standardIndex, &standard}, std::pair{&orvenaIndex, &orvena}}) {
+                if (auto m = CheckIndexHits(*index, *bodies, text, shapes)) {
+                    ++reports;
+                    ADD_FAILURE() << "seed " << seed << ": " << *m;
+                }
+            }
+        }
+    }
+    for (size_t length = 4; length <= 8; length += 2)
+        for (size_t back = 0; back + 2 <= length; back += 2)
+            for (bool line : {false, true})
+                EXPECT_TRUE(shapes.count({length, back, line}))
+                    << "no hit of a window of " << length << " bytes starting " << back
+                    << " bytes before the character, " << (line ? "after" : "before")
+                    << " the first line feed";
 }
 
 // Readings and codes longer than any small buffer: the lines are found and copied whole on
