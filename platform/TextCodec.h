@@ -9,6 +9,10 @@ namespace lumeqa::platform {
 
 bool IsValidUtf8(std::string_view text);
 
+// The length of the well-formed UTF-8 sequence at `at` (1 to 4) with its code point in `cp`, or
+// 0 when no character starts there (an overlong form, a surrogate, past U+10FFFF, cut short).
+size_t DecodeUtf8(std::string_view text, size_t at, char32_t& cp);
+
 // UTF-8 to GB18030. Invalid UTF-8 sequences are carried over as U+FFFD.
 std::string Utf8ToGb18030(std::string_view utf8);
 
