@@ -5,6 +5,7 @@
 #include "HtmlClipboardWriter.h"
 #include "PasteClipboard.h"
 #include "WordDispIds.h"
+#include "WordDocumentSteps.h"
 
 namespace lumeqa::exports {
 
@@ -18,14 +19,7 @@ AutomationRun WordFastExport::Run(const platform::DispatchPtr& application,
                                   platform::PasteClipboard& clipboard, const std::string& path) {
     AutomationRun run;
     DispatchDriver app(application, run);
-    app.Put(word::Visible, Variant::Bool(true));
-    DispatchDriver documents = app.GetObject(word::Documents);
-    const Variant added = documents.Call(
-        word::Add, {Variant::Missing(), Variant::Missing(), Variant::Missing(), Variant::I4(1)},
-        true);
-    DispatchDriver document(added.AsDispatch(), run);
-    if (!run.Failed())
-        document.PutIgnoringErrors(word::Property448, Variant::Bool(true));
+    DispatchDriver document = WordDocumentSteps::AddVisibleDocument(app, run);
     DispatchDriver selection = app.GetObject(word::Selection);
 
     for (const std::string& chunk : FastExportChunks::Split(html.body)) {
@@ -36,10 +30,7 @@ AutomationRun WordFastExport::Run(const platform::DispatchPtr& application,
     }
 
     selection.Call(word::WholeStory);
-    DispatchDriver font = selection.GetObject(word::Font);
-    font.Put(word::Name, DispatchDriver::Text(pinyinAbove ? style.fontHanzi : style.fontPinyin));
-    font.Put(word::Size, Variant::R4(pinyinAbove ? style.sizeHanzi : style.sizePinyin));
-    selection.Put(word::Font, Variant::Dispatch(font.Object()));
+    WordDocumentSteps::SetBaseFont(selection, style, pinyinAbove);
     selection.Call(word::HomeKey, {Variant::I4(word::Story), Variant::Missing()}, true);
     if (!run.Failed())
         clipboard.Clear();

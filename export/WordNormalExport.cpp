@@ -2,6 +2,7 @@
 
 #include "EqFieldCode.h"
 #include "WordDispIds.h"
+#include "WordDocumentSteps.h"
 
 namespace lumeqa::exports {
 
@@ -9,36 +10,16 @@ using platform::AutomationRun;
 using platform::DispatchDriver;
 using platform::Variant;
 
-namespace {
-
-// Puts the base font (name GB18030, size in points) on the selection through its font object.
-void SetBaseFont(DispatchDriver& selection, const std::string& name, float size) {
-    DispatchDriver font = selection.GetObject(word::Font);
-    font.Put(word::Name, DispatchDriver::Text(name));
-    font.Put(word::Size, Variant::R4(size));
-    selection.Put(word::Font, Variant::Dispatch(font.Object()));
-}
-
-} // namespace
-
 AutomationRun WordNormalExport::Run(const platform::DispatchPtr& application,
                                     const RubyUnits& units, bool pinyinAbove,
                                     const HtmlStyle& style, bool addSpace) {
     AutomationRun run;
     DispatchDriver app(application, run);
-    app.Put(word::Visible, Variant::Bool(true));
-    DispatchDriver documents = app.GetObject(word::Documents);
-    const Variant added = documents.Call(
-        word::Add, {Variant::Missing(), Variant::Missing(), Variant::Missing(), Variant::I4(1)},
-        true);
-    DispatchDriver document(added.AsDispatch(), run);
-    if (!run.Failed())
-        document.PutIgnoringErrors(word::Property448, Variant::Bool(true));
+    DispatchDriver document = WordDocumentSteps::AddVisibleDocument(app, run);
 
     DispatchDriver selection = app.GetObject(word::Selection);
     selection.Put(word::Text, DispatchDriver::Text(" "));
-    SetBaseFont(selection, pinyinAbove ? style.fontHanzi : style.fontPinyin,
-                pinyinAbove ? style.sizeHanzi : style.sizePinyin);
+    WordDocumentSteps::SetBaseFont(selection, style, pinyinAbove);
     selection.Call(word::EndKey, {Variant::I4(word::Line), Variant::Missing()}, true);
     DispatchDriver fields = selection.GetObject(word::Fields);
 
