@@ -694,9 +694,8 @@ void CMainWindow::OnSaveText() {
         context_.services.fileDialogs->GetSaveFileName(this, request);
     if (!chosen)
         return;
-    const QString path = WithDefaultSuffix(*chosen, request.defaultSuffix);
     // Failures are not reported: the result box stays as it is.
-    TextExport::AppendToFile(QFile::encodeName(path).toStdString(), Gb18030ToUtf8(text));
+    TextExport::AppendToFile(QFile::encodeName(*chosen).toStdString(), Gb18030ToUtf8(text));
 }
 
 exports::ExportOptionsPrompt& CMainWindow::ExportOptions() {

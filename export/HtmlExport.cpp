@@ -60,7 +60,7 @@ void HtmlExport::Run(const std::string& resultText, std::uint32_t lastOptions) {
     const std::optional<QString> chosen = services_.fileDialogs->GetSaveFileName(owner_, request);
     if (!chosen)
         return;
-    const QString path = platform::WithDefaultSuffix(*chosen, request.defaultSuffix);
+    const QString path = *chosen;
 
     const bool pinyinAbove = (lastOptions & LayoutPinyinAbove) != 0;
     const HtmlDocument document = HtmlBuilder::Build(resultText, pinyinAbove, StyleOf(settings_));

@@ -103,7 +103,7 @@ void OfficeExportCommands::FastExport(const std::string& resultText, bool pinyin
     const std::optional<QString> chosen = services_.fileDialogs->GetSaveFileName(owner_, request);
     if (!chosen)
         return;
-    const QString path = platform::WithDefaultSuffix(*chosen, request.defaultSuffix);
+    const QString path = *chosen;
     const HtmlStyle style = HtmlExport::StyleOf(settings_);
     const HtmlDocument html = HtmlBuilder::Build(resultText, pinyinAbove, style);
     const platform::CreatedObject word =

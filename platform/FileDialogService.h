@@ -30,7 +30,8 @@ class FileDialogService {
     virtual ~FileDialogService() = default;
     virtual std::optional<QString> GetOpenFileName(QWidget* owner,
                                                    const FileDialogRequest& request) = 0;
-    // Asks before replacing an existing file.
+    // Asks before replacing an existing file. A name chosen without an extension gets the
+    // request's default suffix (WithDefaultSuffix).
     virtual std::optional<QString> GetSaveFileName(QWidget* owner,
                                                    const FileDialogRequest& request) = 0;
 };

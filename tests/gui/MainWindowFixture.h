@@ -88,7 +88,10 @@ class FakeFileDialogs : public platform::FileDialogService {
     std::optional<QString> GetSaveFileName(QWidget*,
                                            const platform::FileDialogRequest& request) override {
         saveRequests.push_back(request);
-        return saveAnswer;
+        if (!saveAnswer)
+            return saveAnswer;
+        // As the platform's dialog does.
+        return platform::WithDefaultSuffix(*saveAnswer, request.defaultSuffix);
     }
     // The path the save dialog answers with (nothing: cancelled) and what it was asked.
     std::optional<QString> saveAnswer;
