@@ -86,15 +86,12 @@ void BM_LoadShippedData(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadShippedData)->ArgName("index")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_ConvertShippedData(benchmark::State& state) {
+// Converts `text` with the shipped data and the options of the benchmark's argument, counting
+// characters a second.
+void MeasureConversion(benchmark::State& state, const std::string& text) {
     const uint32_t options = static_cast<uint32_t>(state.range(0));
     Engine engine;
     engine.LoadDictionariesFrom(DataFolder, {});
-    const std::string& text = Text();
-    if (text.empty()) {
-        state.SkipWithError("no word lists in dat/");
-        return;
-    }
     std::string copy, result;
     for (auto _ : state) {
         state.PauseTiming();
@@ -107,6 +104,15 @@ void BM_ConvertShippedData(benchmark::State& state) {
     state.counters["chars"] =
         benchmark::Counter(characters, benchmark::Counter::kIsIterationInvariantRate);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_ConvertShippedData(benchmark::State& state) {
+    const std::string& text = Text();
+    if (text.empty()) {
+        state.SkipWithError("no word lists in dat/");
+        return;
+    }
+    MeasureConversion(state, text);
 }
 BENCHMARK(BM_ConvertShippedData)
     ->ArgName("options")
@@ -127,21 +133,7 @@ void BM_ConvertTextFile(benchmark::State& state) {
         state.SkipWithError("the text file is empty or cannot be read");
         return;
     }
-    const uint32_t options = static_cast<uint32_t>(state.range(0));
-    Engine engine;
-    engine.LoadDictionariesFrom(DataFolder, {});
-    std::string copy, result;
-    for (auto _ : state) {
-        state.PauseTiming();
-        copy = text;
-        state.ResumeTiming();
-        engine.ConvertText(copy, options, result);
-        benchmark::DoNotOptimize(result.data());
-    }
-    const double characters = static_cast<double>(CountCharacters(text));
-    state.counters["chars"] =
-        benchmark::Counter(characters, benchmark::Counter::kIsIterationInvariantRate);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    MeasureConversion(state, text);
 }
 BENCHMARK(BM_ConvertTextFile)
     ->ArgName("options")
