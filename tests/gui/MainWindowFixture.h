@@ -9,6 +9,7 @@
 #include "ColorDialogService.h"
 #include "DesktopService.h"
 #include "Engine.h"
+#include "ExportOptionsPrompt.h"
 #include "FakeDialogColors.h"
 #include "FileDialogService.h"
 #include "HotkeyLibrary.h"
@@ -110,6 +111,25 @@ class FakeDesktop : public platform::DesktopService {
 
 // A Japanese reverse conversion with a fixed description and fixed answers (UTF-8 given,
 // GB18030 kept).
+// Answers the export options dialog, recording what it was asked to show; on OK it stores
+// values of its own, as the dialog stores what the user chose.
+class FakeExportOptions : public exports::ExportOptionsPrompt {
+  public:
+    explicit FakeExportOptions(app::AppSettings& settings) : settings_(settings) {}
+    bool Run(const exports::ExportOptionsVisibility& visibility) override {
+        asked.push_back(visibility);
+        if (answer && store)
+            store(settings_);
+        return answer;
+    }
+    bool answer = true;
+    std::function<void(app::AppSettings&)> store;
+    std::vector<exports::ExportOptionsVisibility> asked;
+
+  private:
+    app::AppSettings& settings_;
+};
+
 class FakeReverseConversion : public ReverseConversion {
   public:
     explicit FakeReverseConversion(std::string description) : description_(description) {}

@@ -22,25 +22,6 @@ const char* const NeedSpaces = "请选择\"加上空格\"!\n\tTovrik";
 const char* const Failed = "产生失败!\n\tTovrik";
 const char* const OpenQuestion = "产生成功,要打开此文件吗?";
 
-// Answers the export options dialog, recording what it was asked to show; on OK it stores
-// values of its own, as the dialog stores what the user chose.
-class FakeExportOptions : public exports::ExportOptionsPrompt {
-  public:
-    explicit FakeExportOptions(app::AppSettings& settings) : settings_(settings) {}
-    bool Run(const ExportOptionsVisibility& visibility) override {
-        asked.push_back(visibility);
-        if (answer && store)
-            store(settings_);
-        return answer;
-    }
-    bool answer = true;
-    std::function<void(app::AppSettings&)> store;
-    std::vector<ExportOptionsVisibility> asked;
-
-  private:
-    app::AppSettings& settings_;
-};
-
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -26,23 +26,6 @@ const char* const NoWord = "请确认你安装了OfficeXP";
 const char* const NoWps = "请确认你已经安装了WPS2005以上的版本！\n\tTovrik";
 const char* const OpenQuestion = "产生成功,要打开此文件吗?";
 
-class FakeExportOptions : public exports::ExportOptionsPrompt {
-  public:
-    explicit FakeExportOptions(app::AppSettings& settings) : settings_(settings) {}
-    bool Run(const ExportOptionsVisibility& visibility) override {
-        asked.push_back(visibility);
-        if (answer && store)
-            store(settings_);
-        return answer;
-    }
-    bool answer = true;
-    std::function<void(app::AppSettings&)> store;
-    std::vector<ExportOptionsVisibility> asked;
-
-  private:
-    app::AppSettings& settings_;
-};
-
 // The program's own client, keeping every server it starts for a look at its state.
 class KeepingClient final : public platform::AutomationClient {
   public:
