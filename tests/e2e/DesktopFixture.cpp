@@ -74,16 +74,7 @@ void DesktopTest::TearDown() {
 }
 
 void DesktopTest::OpenOnDesktop() {
-    settingsFile.SetPath(app::CSettingsFile::PathIn(dir.path()));
-    app::LoadSettings(settingsFile, settings, colors);
-    app::MainWindowContext context;
-    context.engine = &engine;
-    context.settings = &settings;
-    context.settingsFile = &settingsFile;
-    context.state = &state;
-    context.dialogColors = &colors;
-    context.services = {&boxes, &fileDialogs, &colorDialog, &desktop};
-    context.workingDirectory = dir.path();
+    app::MainWindowContext context = PrepareContext();
     pinyin_ = capture::PinyinLibraryLink::Open();
     ASSERT_NE(pinyin_, nullptr) << "the program was built without libPinyin";
     context.capture = pinyin_.get();
@@ -94,11 +85,7 @@ void DesktopTest::OpenOnDesktop() {
     keys_ = std::make_unique<platform::X11KeySynthesizer>(*x11_);
     context.desktopWindows = desktop_.get();
     context.keys = keys_.get();
-    window = std::make_unique<app::CMainWindow>(std::move(context));
-    ASSERT_TRUE(window->Create());
-    window->move(0, 0);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    OpenWith(std::move(context), true);
 }
 
 void DesktopTest::TurnOn(int id) {

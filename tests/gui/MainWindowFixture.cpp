@@ -125,6 +125,10 @@ void MainWindowTest::WriteSettings(const std::string& iniUtf8) {
 }
 
 void MainWindowTest::Open() {
+    OpenWith(PrepareContext());
+}
+
+app::MainWindowContext MainWindowTest::PrepareContext() {
     settingsFile.SetPath(app::CSettingsFile::PathIn(dir.path()));
     app::LoadSettings(settingsFile, settings, colors);
     app::MainWindowContext context;
@@ -147,8 +151,14 @@ void MainWindowTest::Open() {
     context.htmlClipboard = htmlClipboard;
     context.automation = automation;
     context.pasteClipboard = pasteClipboard;
+    return context;
+}
+
+void MainWindowTest::OpenWith(app::MainWindowContext context, bool atOrigin) {
     window = std::make_unique<app::CMainWindow>(std::move(context));
     ASSERT_TRUE(window->Create());
+    if (atOrigin)
+        window->move(0, 0);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }

@@ -213,6 +213,10 @@ class MainWindowTest : public ::testing::Test {
     void WriteSettings(const std::string& iniUtf8);
     // Reads the settings and opens the window, shown.
     void Open();
+    // Reads the settings; the window's context made of the fixture's members.
+    app::MainWindowContext PrepareContext();
+    // Creates the window with `context` and shows it (at the screen's origin when asked).
+    void OpenWith(app::MainWindowContext context, bool atOrigin = false);
     // Closes and destroys the window (its shutdown runs).
     void Close();
 
