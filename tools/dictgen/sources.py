@@ -125,17 +125,23 @@ def normalize_digits(syllable):
 # Unihan
 
 
-def read_unihan():
-    """{char: {field: value}} for the reading fields."""
-    fields = {"kMandarin", "kHanyuPinlu", "kXHC1983", "kHanyuPinyin", "kTGHZ2013", "kCantonese"}
-    table = {}
-    with bz2.open(UNIHAN, "rt", encoding="utf-8") as f:
+def unihan_fields(path, fields):
+    """(char, field, value) for every line of a Unihan file whose field is one of `fields`."""
+    with bz2.open(path, "rt", encoding="utf-8") as f:
         for line in f:
             if not line.startswith("U+"):
                 continue
             code, field, value = line.rstrip("\n").split("\t", 2)
             if field in fields:
-                table.setdefault(chr(int(code[2:], 16)), {})[field] = value
+                yield chr(int(code[2:], 16)), field, value
+
+
+def read_unihan():
+    """{char: {field: value}} for the reading fields."""
+    fields = {"kMandarin", "kHanyuPinlu", "kXHC1983", "kHanyuPinyin", "kTGHZ2013", "kCantonese"}
+    table = {}
+    for ch, field, value in unihan_fields(UNIHAN, fields):
+        table.setdefault(ch, {})[field] = value
     return table
 
 
@@ -143,14 +149,8 @@ def read_unihan_variants():
     """{char: [variant chars]}: compatibility, z- and semantic variants, in that order."""
     order = ("kCompatibilityVariant", "kZVariant", "kSemanticVariant", "kSpoofingVariant")
     found = {}
-    with bz2.open(UNIHAN_VARIANTS, "rt", encoding="utf-8") as f:
-        for line in f:
-            if not line.startswith("U+"):
-                continue
-            code, field, value = line.rstrip("\n").split("\t", 2)
-            if field in order:
-                targets = [chr(int(v.split("<")[0][2:], 16)) for v in value.split()]
-                found.setdefault(chr(int(code[2:], 16)), {})[field] = targets
+    for ch, field, value in unihan_fields(UNIHAN_VARIANTS, order):
+        found.setdefault(ch, {})[field] = [chr(int(v.split("<")[0][2:], 16)) for v in value.split()]
     out = {}
     for ch, fields in found.items():
         out[ch] = [t for field in order for t in fields.get(field, [])]
