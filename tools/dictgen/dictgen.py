@@ -102,6 +102,9 @@ def doubled_chars(words, readings):
     return out
 
 
+# Words that only terra_pinyin reads are listed when jieba counts them at least this often.
+COMMON_FREQUENCY = 5000
+
 # Word pairs met at least this often (on average, in a text of jieba's size) are checked for
 # windows across their boundary. Chosen by measuring (see tools/dictgen/README.md).
 JUNCTION_EXPECTED = 1.0
@@ -132,10 +135,12 @@ def build_phrases(lex, readings, traditional, writable, min_frequency,
 
     def freq(w):
         # the words only terra_pinyin lists are not listed themselves (many are rare, or read as
-        # in Taiwan): measured, leaving them out reads more characters right
-        if w not in lex.in_cedict:
+        # in Taiwan): measured, leaving them out reads more characters right; the common ones
+        # are (甚么)
+        f = lex.frequency(w, traditional)
+        if w not in lex.in_cedict and f < COMMON_FREQUENCY:
             return 0
-        return max(lex.frequency(w, traditional), 1)
+        return max(f, 1)
 
     phrases.build(words, t, poly, min_frequency, freq)
     if classifiers:
@@ -269,6 +274,7 @@ class Data:
         # tools/eval, which reads citation tones, scores about 0.3 points higher with it.
         chars = sorted(set(self.gbk) | set(self.big5))
         known = {ch: self.known_readings(ch) for ch in chars}
+        self.lex.char_readings = {ch: set(r) for ch, r in known.items()}
         self.light = lx.light_characters(chars, self.tags, self.terra_chars, self.terra_forms,
                                          known, self.simplified_forms)
         self.surnames, self.name_counts = surnames_and_names(self.cedict, self.tags, self.lex)

@@ -81,6 +81,33 @@ class Classifiers(unittest.TestCase):
             self.assertEqual(tables.read("两卷"), ["liang3", "juan3"])
 
 
+class WordVotes(unittest.TestCase):
+    def test_a_source_votes_once_for_each_reading_of_a_word(self):
+        cedict = [("奄奄一息", "奄奄一息", ["yan3", "yan3", "yi1", "xi1"], False)]
+        # the other source lists the word twice (one of them with the tone change of 一
+        # written out): still one vote, and the reading with more weight wins
+        terra = [("奄奄一息", ["yan1", "yan1", "yi1", "xi1"]),
+                 ("奄奄一息", ["yan1", "yan1", "yi4", "xi1"])]
+        lex = lx.Lexicon(cedict, terra, ["奄奄一息", "奄奄一息"], {})
+        self.assertEqual(lex.simp["奄奄一息"], {("yan3", "yan3", "yi1", "xi1"): lx.CEDICT_WEIGHT,
+                                              ("yan1", "yan1", "yi1", "xi1"): lx.TERRA_WEIGHT})
+        self.assertEqual(lex.primary("奄奄一息"), ("yan3", "yan3", "yi1", "xi1"))
+        # two traditional forms of one simplified word are one vote of the simplified word
+        terra = [("乾淨", ["gan1", "jing4"]), ("干淨", ["gan1", "jing4"])]
+        lex = lx.Lexicon([], terra, ["干净", "干净"], {})
+        self.assertEqual(lex.simp["干净"], {("gan1", "jing4"): lx.TERRA_WEIGHT})
+        self.assertEqual(len(lex.trad), 2)
+
+    def test_of_equal_votes_the_reading_the_characters_have_wins(self):
+        terra = [("甚麼", ["she2", "me5"]), ("甚麼", ["shen2", "me5"])]
+        lex = lx.Lexicon([], terra, ["甚么", "甚么"], {})
+        self.assertEqual(lex.primary("甚么"), ("she2", "me5"))
+        lex.char_readings = {"甚": {"shen4", "shen2"}, "么": {"me5", "yao1"}}
+        self.assertEqual(lex.primary("甚么"), ("shen2", "me5"))
+        self.assertEqual([r for r, _ in lex.shares("甚么")],
+                         [("shen2", "me5"), ("she2", "me5")])
+
+
 def readings(cedict, jieba, singles, **options):
     lex = lx.Lexicon(cedict, [], [], jieba)
     chars = sorted({ch for _, simp, _, _ in cedict for ch in simp})
