@@ -3,6 +3,7 @@
 // with literal searches, the load of the data files, and the resident memory of the loaded
 // stores.
 
+#include "Footprint.h"
 #include "SyntheticData.h"
 
 #include "Engine.h"
@@ -74,12 +75,6 @@ LoadSettings Settings() {
     s.ThirdToneSandhi = true;
     s.YiQiBaBu = true;
     return s;
-}
-
-size_t TableBytes(const DictionaryStores& s) {
-    return s.ReadingTable.size() + s.PhraseTable.size() + s.OrvenaReadingTable.size() +
-           s.OrvenaPhraseTable.size() + s.KanaTable.size() + s.WubiTable.size() +
-           s.SandhiWords.size();
 }
 
 void BuildIndexes(Engine& engine) {

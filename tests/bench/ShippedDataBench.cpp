@@ -1,19 +1,24 @@
-// Speed of the conversion with the shipped data: loading all of dat/ of the source tree (with
-// and without building the lookup indexes), and converting about 1 MB of text made of the
-// words of the shipped word lists, with the options users convert with most.
+// Speed and memory of the conversion with the shipped data: loading all of dat/ of the source
+// tree (with and without building the lookup indexes), the resident memory that takes, and
+// converting about 1 MB of text made of the words of the shipped word lists, with the options
+// users convert with most.
 //
 // LUMEQA_BENCH_DATA names another data folder (a copy of dat/, so that the numbers do not move
 // while dat/ is being regenerated). LUMEQA_BENCH_TEXT names a GBK text file to convert as well
 // (BM_ConvertTextFile); without it that benchmark is skipped.
 
+#include "Footprint.h"
+
 #include "Engine.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -71,6 +76,32 @@ size_t CountCharacters(const std::string& s) {
         i += static_cast<unsigned char>(s[i]) >= 0x80 ? 2 : 1;
     return n;
 }
+
+// Resident memory before and after loading dat/ and building the indexes, against the bytes
+// of the loaded tables. Runs first, on a fresh heap.
+void BM_ShippedResidentMemory(benchmark::State& state) {
+    ::malloc_trim(0);
+    const size_t before = bench::ResidentBytes();
+    size_t after = 0, tables = 0, index = 0;
+    std::unique_ptr<Engine> engine;
+    for (auto _ : state) {
+        engine = std::make_unique<Engine>();
+        engine->LoadDictionariesFrom(DataFolder, {});
+        std::string text = "\xD6\xD0", result; // 中: the first conversion builds the indexes
+        engine->ConvertText(text, 0, result);
+        index = engine->IndexMemoryBytes();
+        after = bench::ResidentBytes();
+        tables = bench::TableBytes(engine->Stores());
+    }
+    constexpr double MiB = 1024.0 * 1024.0;
+    state.counters["rss_before_MiB"] = static_cast<double>(before) / MiB;
+    state.counters["rss_after_MiB"] = static_cast<double>(after) / MiB;
+    state.counters["tables_MiB"] = static_cast<double>(tables) / MiB;
+    state.counters["index_MiB"] = static_cast<double>(index) / MiB;
+    state.counters["growth_per_table_byte"] =
+        static_cast<double>(after - before) / static_cast<double>(tables);
+}
+BENCHMARK(BM_ShippedResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadShippedData(benchmark::State& state) {
     const bool index = state.range(0) != 0;

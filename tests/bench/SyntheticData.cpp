@@ -369,13 +369,4 @@ size_t SyntheticData::WriteFiles(const DataFiles& f, const std::string& folder) 
     return bytes;
 }
 
-size_t ResidentBytes() {
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);) {
-        if (line.compare(0, 6, "VmRSS:") == 0)
-            return static_cast<size_t>(std::stoull(line.substr(6))) * 1024; // in kB
-    }
-    return 0;
-}
-
 } // namespace lumeqa::bench

@@ -67,7 +67,4 @@ class SyntheticData {
     std::vector<double> zipf_;               // cumulative weights over byFrequency_
 };
 
-// Resident memory of this process in bytes (VmRSS of /proc/self/status).
-size_t ResidentBytes();
-
 } // namespace lumeqa::bench
