@@ -105,6 +105,10 @@ def doubled_chars(words, readings):
 # Words that only terra_pinyin reads are listed when jieba counts them at least this often.
 COMMON_FREQUENCY = 5000
 
+# Two-character words that jieba does not count are not listed when words ending in their first
+# character meet words starting with their second at least this often. Chosen by measuring.
+JUNCTION_WORD_EXPECTED = 1000.0
+
 # Word pairs met at least this often (on average, in a text of jieba's size) are checked for
 # windows across their boundary. Chosen by measuring (see tools/dictgen/README.md).
 JUNCTION_EXPECTED = 1.0
@@ -115,7 +119,7 @@ def build_phrases(lex, readings, traditional, writable, min_frequency,
                   numerals=phrases.NUMERALS):
     words = word_readings(lex, traditional, writable)
     defaults = {ch: lines[0] for ch, lines in readings.lines.items()}
-    t = phrases.Tables(defaults)
+    t = phrases.Tables(defaults, encoding="cp950" if traditional else "gbk")
     poly = polyphonic_chars(readings, readings.lines)
     for ch, lines in doubled_chars(words, readings).items():
         poly.setdefault(ch, lines)
@@ -133,12 +137,19 @@ def build_phrases(lex, readings, traditional, writable, min_frequency,
     table = {w: f for w, f in table.items() if f > 0 and writable(w)}
     total = sum(table.values())
 
+    end_mass, start_mass = phrases.boundary_masses(table)
+
     def freq(w):
         # the words only terra_pinyin lists are not listed themselves (many are rare, or read as
         # in Taiwan): measured, leaving them out reads more characters right; the common ones
         # are (甚么)
         f = lex.frequency(w, traditional)
         if w not in lex.in_cedict and f < COMMON_FREQUENCY:
+            return 0
+        # a pair jieba does not count as a word whose characters meet that often across word
+        # boundaries would be read as the word where it is none (到了 liao3 in 回到了家)
+        if f == 0 and len(w) == 2 and total > 0 and \
+                end_mass.get(w[0], 0) * start_mass.get(w[1], 0) / total >= JUNCTION_WORD_EXPECTED:
             return 0
         return max(f, 1)
 
@@ -148,6 +159,8 @@ def build_phrases(lex, readings, traditional, writable, min_frequency,
                             numerals)
     if junction_expected is not None:
         every = {w: lex.primary(w, traditional) for w in lex.words(traditional) if writable(w)}
+        if tags:
+            phrases.adverbial_particles(t, every, tags, table, total, junction_expected)
         phrases.junctions(every, t, table, total, junction_expected)
     return t, words
 
@@ -199,7 +212,7 @@ def orvena(jyut_chars, jyut_words, lex, ts_chars, gbk_chars):
             if len(form) == len(syls) and 2 <= len(form) <= 4 and lx.gbk_writable(form):
                 words.setdefault(form, tuple(syls))
     defaults = {ch: r[0] for ch, r in ordered.items()}
-    t = phrases.Tables(defaults, apply_rules=False)
+    t = phrases.Tables(defaults, apply_rules=False, encoding="gbk")
     poly = {ch: r for ch, r in ordered.items() if len(r) > 1}
     for ch in sorted(poly, key=sort_key_gb):
         t.ensure(ch, poly[ch])

@@ -194,9 +194,12 @@ class Lexicon:
         return self.jieba.get(word, 0)
 
     def ranked(self, word, readings):
-        """Readings of one word, most votes first; of equal votes first the one with fewer
-        syllables that the character dictionaries do not give its characters (甚么: shen2 me5,
-        not she2 me5; see char_readings), then in spelling order."""
+        """Readings of one word, most votes first. Of equal votes first the one with more light
+        syllables: a dictionary that gives a word with and without them gives the everyday word
+        the light ones (东西 dong1 xi5 "thing", dong1 xi1 "east and west"; 大夫 dai4 fu5
+        "doctor"); then the one with fewer syllables that the character dictionaries do not
+        give its characters (甚么: shen2 me5, not she2 me5; see char_readings); then spelling
+        order."""
         known = self.char_readings
 
         def strange(reading):
@@ -204,7 +207,11 @@ class Lexicon:
                 return 0
             return sum(1 for ch, syl in zip(word, reading) if syl not in known.get(ch, ()))
 
-        return sorted(readings.items(), key=lambda kv: (-kv[1], strange(kv[0]), kv[0]))
+        def light(reading):
+            return sum(1 for syl in reading if syl.endswith("5"))
+
+        return sorted(readings.items(),
+                      key=lambda kv: (-kv[1], -light(kv[0]), strange(kv[0]), kv[0]))
 
     def primary(self, word, traditional=False):
         table = self.trad if traditional else self.simp

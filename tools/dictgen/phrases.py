@@ -37,13 +37,17 @@ class Tables:
     """Phrase records of one table: for each character its readings in order, each with its
     phrases; plus the default readings of the reading table."""
 
-    def __init__(self, defaults, apply_rules=True):
+    def __init__(self, defaults, apply_rules=True, encoding=None):
         self.defaults = defaults          # char -> default reading
         self.apply_rules = apply_rules
+        # the code page of the table's file, for the windows the engine finds inside phrases
+        # (phantom_windows); None: whole phrases only
+        self.encoding = encoding
         self.records = {}                 # char -> [reading, ...] in order of preference
         self.phrases = {}                 # char -> {reading: [phrase, ...]}
         self.lookup = {}                  # char -> {phrase: reading} (first line wins)
         self.redup = {}                   # char -> {phrase: next reading}
+        self.numeral_ends = set()         # words ending in a numeral 一 (keeps_citation_at_end)
 
     def ensure(self, ch, readings):
         if ch not in self.records:
@@ -57,16 +61,31 @@ class Tables:
             self.records[ch].append(reading)
             self.phrases[ch][reading] = []
         self.phrases[ch][reading].append((phrase, next_reading))
-        if phrase not in self.lookup[ch]:
-            # only the earliest line counts; records are kept in preference order
-            order = self.records[ch]
-            self.lookup[ch][phrase] = reading
-            self.redup[ch][phrase] = next_reading
-        else:
-            order = self.records[ch]
-            if order.index(reading) < order.index(self.lookup[ch][phrase]):
-                self.lookup[ch][phrase] = reading
-                self.redup[ch][phrase] = next_reading
+        order = self.records[ch]
+        for window in [phrase] + self.phantom_windows(ch, phrase):
+            if window not in self.lookup[ch] or \
+                    order.index(reading) < order.index(self.lookup[ch][window]):
+                # only the earliest line counts; records are kept in preference order
+                self.lookup[ch][window] = reading
+                self.redup[ch][window] = next_reading
+
+    def phantom_windows(self, ch, phrase):
+        """The windows the engine finds inside a phrase besides the whole one: it finds a window
+        in the candidate text wherever the bytes on both sides have the high bit clear, and a
+        double-byte character whose second byte is below 0x80 (GBK's extension rows, many Big5
+        characters) ends like an ASCII byte. So every end of a phrase that starts after such a
+        character, is two characters or more and holds ch is a window too (妳在地: 在地)."""
+        if self.encoding is None:
+            return []
+        out = []
+        for j in range(1, len(phrase) - 1):
+            try:
+                code = phrase[j - 1].encode(self.encoding)
+            except UnicodeEncodeError:
+                continue
+            if len(code) == 2 and code[1] < 0x80 and ch in phrase[j:]:
+                out.append(phrase[j:])
+        return out
 
     def match(self, text, i):
         """(reading, next reading) of the phrase match at i, or None."""
@@ -121,10 +140,13 @@ class Tables:
 
 def truth_for(word, reading, tables):
     """The reading a word should get, position by position. For 一, 七, 八 and 不 in their
-    citation tone the engine's rule decides (its change is the reading wanted)."""
+    citation tone the engine's rule decides (its change is the reading wanted), except for a 一
+    that ends a word of tables.numeral_ends inside this one (统一战线, 十一月: yi1)."""
     truth = list(reading)
     if tables.apply_rules:
         for k, ch in enumerate(word):
+            if ch == "一" and any(word[j:k + 1] in tables.numeral_ends for j in range(k)):
+                continue
             if ch in RULE_CHARS and truth[k] == RULE_CHARS[ch] and k + 1 < len(word):
                 d = tables.defaults.get(word[k + 1])
                 if d:
@@ -134,7 +156,8 @@ def truth_for(word, reading, tables):
 
 def build(words, tables, polyphonic, min_frequency, frequency):
     """Adds the phrases that the words need, shortest words first, so that a longer word is
-    listed only when its shorter windows would read it wrong.
+    listed only when its shorter windows would read it wrong; and the words ending in a numeral
+    一 (keeps_citation_at_end).
 
     words: {word: reading tuple}; polyphonic: chars that get records (with their readings);
     frequency: word -> weight; words below min_frequency are not listed."""
@@ -170,7 +193,31 @@ def build(words, tables, polyphonic, min_frequency, frequency):
                     continue
                 tables.add(ch, truth[k], w)
                 added += 1
+            if keeps_citation_at_end(w, reading, tables):
+                # the rule would change it in running text by whatever follows the word
+                tables.add(w[-1], reading[-1], w)
+                added += 1
     return added
+
+
+def keeps_citation_at_end(word, reading, tables):
+    """True when a word ends in 一 read yi1 (第一, 统一, 之一: a numeral keeps its tone) and no
+    listed phrase inside it says so: in running text the rule would read it by the next
+    character (第一名 di4 yi4 ming2). Words with another rule character before it are left to
+    the rule. Every word that ends in that 一 is kept in tables.numeral_ends."""
+    n = len(word)
+    if not tables.apply_rules or n < 2 or word[-1] != "一" or reading[-1] != RULE_CHARS["一"]:
+        return False
+    # another rule character before it: 不一 is more often 不 and a word that starts with 一
+    # (不一定), 一一 and 一对一 are read by the rule
+    if any(ch in RULE_CHARS for ch in word[:-1]):
+        return False
+    # words inside longer ones keep it too (truth_for)
+    tables.numeral_ends.add(word)
+    if not tables.has("一"):
+        return False
+    m = tables.match(word, n - 1)
+    return m is None or m[0] != reading[-1]
 
 
 def score(texts, tables):
@@ -184,6 +231,19 @@ def score(texts, tables):
                 if got[k] == truth[k]:
                     right += weight
     return right, total
+
+
+def boundary_masses(frequency):
+    """({x: frequency of the words ending in x}, {y: frequency of the words starting with y}):
+    with words following each other at random by their frequencies, the words ending in x and
+    those starting with y meet end[x] * start[y] / total times."""
+    end = {}
+    start = {}
+    for w, f in frequency.items():
+        if w:
+            end[w[-1]] = end.get(w[-1], 0) + f
+            start[w[0]] = start.get(w[0], 0) + f
+    return end, start
 
 
 def junctions(words, tables, frequency, total, min_expected):
@@ -205,8 +265,7 @@ def junctions(words, tables, frequency, total, min_expected):
             continue
         by_first.setdefault(w[0], []).append((f, w))
         by_last.setdefault(w[-1], []).append((f, w))
-    start_mass = {y: sum(f for f, _ in v) for y, v in by_first.items()}
-    end_mass = {x: sum(f for f, _ in v) for x, v in by_last.items()}
+    end_mass, start_mass = boundary_masses(frequency)
     listed = []
     for ch in sorted(tables.lookup):
         for phrase in sorted(tables.lookup[ch]):
@@ -276,5 +335,48 @@ def classifiers(tables, lines, classifier_readings, tags, words, numerals=NUMERA
             if tables.read(phrase)[1] != wanted[0]:
                 tables.ensure(ch, readings)
                 tables.add(ch, wanted[0], phrase)
+                added += 1
+    return added
+
+
+# jieba's tags of the words after which 地 is the adverbial particle: adjectives used as
+# adverbs and state words (积极地, 悄悄地), and doubled adjectives and adverbs (慢慢地).
+ADVERBIAL_TAGS = {"ad", "z"}
+DOUBLED_ADVERBIAL_TAGS = {"a", "ad", "d", "z"}
+PARTICLE = "地"
+
+
+def adverbial_particles(tables, words, tags, frequency, total, min_expected):
+    """Phrases of an adverbial word of two characters and the particle 地 (悄悄地 qiao1 qiao1
+    de5), where the engine would read 地 by its default (di4). The words after the boundary
+    that begin with 地 and meet the adverbial word at least min_expected times (at random, by
+    their frequencies: see junctions) get the four characters under their own reading of 地
+    (主动地位 di4), which win as the longer window.
+
+    words: {word: reading} (every length); tags: jieba's tags; frequency: word -> frequency;
+    returns the number of phrases added."""
+    if not tables.has(PARTICLE):
+        return 0
+    light = [r for r in tables.records[PARTICLE] if r.endswith("5")]
+    if not light:
+        return 0
+    followers = sorted((f, b) for b, f in frequency.items()
+                       if len(b) == 2 and b[0] == PARTICLE and b in words)
+    added = 0
+    for x in sorted(w for w in tags if len(w) == 2 and w in frequency):
+        tag = tags[x]
+        if not (tag in ADVERBIAL_TAGS or (x[0] == x[1] and tag in DOUBLED_ADVERBIAL_TAGS)):
+            continue
+        phrase = x + PARTICLE
+        if phrase in words or tables.read(phrase)[2] == light[0]:
+            continue
+        tables.add(PARTICLE, light[0], phrase)
+        added += 1
+        for f, b in reversed(followers):
+            if frequency[x] * f / total < min_expected:
+                break
+            truth = truth_for(b, words[b], tables)[0]
+            if tables.read(x + b)[2] != truth:
+                tables.add(PARTICLE, truth, x + b)
                 added += 1
     return added

@@ -10,6 +10,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import dictgen  # noqa: E402
 import lexicon as lx  # noqa: E402
 import phrases  # noqa: E402
 import sources  # noqa: E402
@@ -106,6 +107,88 @@ class WordVotes(unittest.TestCase):
         self.assertEqual(lex.primary("甚么"), ("shen2", "me5"))
         self.assertEqual([r for r, _ in lex.shares("甚么")],
                          [("shen2", "me5"), ("she2", "me5")])
+        # before that, the light syllable: the everyday word
+        cedict = [("東西", "东西", ["dong1", "xi1"], False), ("東西", "东西", ["dong1", "xi5"], False)]
+        lex = lx.Lexicon(cedict, [], [], {})
+        lex.char_readings = {"东": {"dong1"}, "西": {"xi1"}}
+        self.assertEqual(lex.primary("东西"), ("dong1", "xi5"))
+
+
+class EngineModel(unittest.TestCase):
+    def test_windows_after_a_character_with_a_low_second_byte(self):
+        # 釦 is E2 40 in GBK: the engine finds 在地 inside 釦在地
+        self.assertLess("釦".encode("gbk")[1], 0x80)
+        defaults = {"在": "zai4", "地": "di4", "上": "shang5", "釦": "kou4"}
+        for encoding, want in ((None, "di4"), ("gbk", "de5")):
+            tables = phrases.Tables(defaults, encoding=encoding)
+            tables.ensure("地", ["di4", "de5"])
+            tables.add("地", "de5", "釦在地")
+            self.assertEqual(tables.read("在地上")[1], want)
+            self.assertEqual(tables.read("釦在地")[2], "de5")
+        # an end that does not hold the character is no window of its record
+        self.assertEqual(tables.phantom_windows("釦", "釦在地"), [])
+
+
+class RuleCharacters(unittest.TestCase):
+    DEFAULTS = {"一": "yi1", "第": "di4", "名": "ming2", "统": "tong3", "战": "zhan4",
+                "线": "xian4", "不": "bu4", "样": "yang4", "个": "ge4"}
+
+    def tables(self, words):
+        tables = phrases.Tables(dict(self.DEFAULTS))
+        lines = {"一": ["yi1", "yi2", "yi4"]}
+        tables.ensure("一", lines["一"])
+        phrases.build(words, tables, lines, 1, lambda w: 10)
+        return tables
+
+    def test_a_numeral_at_the_end_of_a_word_keeps_its_tone(self):
+        words = {"第一": ("di4", "yi1"), "统一": ("tong3", "yi1"),
+                 "统一战线": ("tong3", "yi1", "zhan4", "xian4"), "一样": ("yi1", "yang4")}
+        tables = self.tables(words)
+        self.assertEqual(tables.read("第一名"), ["di4", "yi1", "ming2"])
+        # inside a longer word too, and the rule still reads 一 that starts a word
+        self.assertEqual(tables.read("统一战线")[1], "yi1")
+        self.assertEqual(tables.read("一样"), ["yi2", "yang4"])
+        self.assertEqual(tables.read("一个")[0], "yi2")
+
+    def test_after_another_rule_character_the_rule_reads_it(self):
+        tables = self.tables({"不一": ("bu4", "yi1"), "一样": ("yi1", "yang4")})
+        self.assertEqual(tables.read("不一样"), ["bu4", "yi2", "yang4"])
+        self.assertNotIn("不一", tables.numeral_ends)
+
+
+class AdverbialParticle(unittest.TestCase):
+    def test_after_adverbial_words_di_is_the_particle(self):
+        defaults = {"地": "di4", "悄": "qiao1", "主": "zhu3", "动": "dong4", "位": "wei4",
+                    "重": "zhong4", "要": "yao4", "走": "zou3"}
+        tables = phrases.Tables(defaults)
+        tables.ensure("地", ["di4", "de5"])
+        words = {"悄悄": ("qiao1", "qiao1"), "主动": ("zhu3", "dong4"),
+                 "重要": ("zhong4", "yao4"), "地位": ("di4", "wei4")}
+        tags = {"悄悄": "z", "主动": "ad", "重要": "a", "地位": "n"}
+        frequency = {"悄悄": 1000, "主动": 5000, "重要": 9000, "地位": 5000}
+        phrases.adverbial_particles(tables, words, tags, frequency, 10000, 1.0)
+        self.assertEqual(tables.read("悄悄地走")[2], "de5")
+        self.assertEqual(tables.read("主动地走")[2], "de5")
+        # a word that starts with 地 and often follows keeps its reading, as the longer window
+        self.assertEqual(tables.read("主动地位")[2], "di4")
+        self.assertIn("主动地位", tables.lookup["地"])
+        # an adjective alone is no adverb
+        self.assertEqual(tables.read("重要地")[2], "di4")
+        self.assertNotIn("重要地", tables.lookup["地"])
+
+
+class JunctionWords(unittest.TestCase):
+    class Lines:
+        lines = {"了": ["le5", "liao3"], "到": ["dao4"], "回": ["hui2"], "看": ["kan4"],
+                 "家": ["jia1"]}
+
+    def test_a_pair_that_is_mostly_two_words_is_not_listed(self):
+        cedict = [("到了", "到了", ["dao4", "liao3"], False)]
+        jieba = {"回到": 5000, "看到": 5000, "了": 50000, "家": 3000}
+        for counted, want in ((0, "le5"), (200, "liao3")):
+            lex = lx.Lexicon(cedict, [], [], dict(jieba, **({"到了": counted} if counted else {})))
+            tables, _ = dictgen.build_phrases(lex, self.Lines, False, lx.gbk_writable, 1)
+            self.assertEqual(tables.read("回到了家")[2], want)
 
 
 def readings(cedict, jieba, singles, **options):
