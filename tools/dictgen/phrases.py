@@ -255,7 +255,8 @@ def junctions(words, tables, frequency, total, min_expected):
     starting with y meet on average f(a) f(b) / total times. Where that is at least
     min_expected and the engine then reads a wrong, the word before the boundary is listed
     (it wins as the window starting further left), or for the character after the boundary the
-    three characters x + b, which win as the longer window.
+    three characters x + b, which win as the longer window; unless the same characters are met
+    at least as often as the phrase's own word next to another (这个|人 against 这|个人).
 
     words: {word: reading} (every length); returns the number of phrases added."""
     by_first = {}
@@ -281,6 +282,9 @@ def junctions(words, tables, frequency, total, min_expected):
                     break
                 if not 2 <= len(a) <= 4 or a not in words or a == phrase:
                     continue
+                # the same characters read as the phrase's word after a shorter one
+                if end_mass.get(a[-2], 0) * frequency.get(phrase, 0) >= f * start_mass.get(y, 0):
+                    continue
                 truth = truth_for(a, words[a], tables)[-1]
                 got = tables.read(a + y)[len(a) - 1]
                 if got != truth and tables.read(a)[-1] == truth:
@@ -293,6 +297,10 @@ def junctions(words, tables, frequency, total, min_expected):
                 if f * end_mass.get(x, 0) / total < min_expected:
                     break
                 if len(b) != 2 or b not in words or b == phrase:
+                    continue
+                # the same characters read as the phrase's word before another (这个|人, not
+                # 这|个人)
+                if frequency.get(phrase, 0) * start_mass.get(b[1], 0) >= f * end_mass.get(x, 0):
                     continue
                 truth = truth_for(b, words[b], tables)[0]
                 got = tables.read(x + b)[1]

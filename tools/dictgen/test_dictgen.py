@@ -82,6 +82,39 @@ class Classifiers(unittest.TestCase):
             self.assertEqual(tables.read("两卷"), ["liang3", "juan3"])
 
 
+class Junctions(unittest.TestCase):
+    DEFAULTS = {"这": "zhe4", "个": "ge4", "人": "ren2", "行": "xing2", "长": "chang2",
+                "进": "jin4", "期": "qi1"}
+
+    def test_a_phrase_across_a_boundary_is_mended_where_the_boundary_is_likelier(self):
+        tables = phrases.Tables(dict(self.DEFAULTS))
+        tables.ensure("长", ["chang2", "zhang3"])
+        tables.ensure("行", ["xing2", "hang2"])
+        tables.add("行", "hang2", "行长")
+        tables.add("长", "zhang3", "行长")
+        words = {"进行": ("jin4", "xing2"), "长期": ("chang2", "qi1"), "行长": ("hang2", "zhang3")}
+        frequency = {"进行": 30000, "长期": 20000, "行长": 3000, "进": 5000, "长": 8000}
+        self.assertEqual(tables.read("进行长期")[1:3], ["hang2", "zhang3"])
+        phrases.junctions(words, tables, frequency, 100000, 1.0)
+        self.assertEqual(tables.read("进行长期")[1:3], ["xing2", "chang2"])
+        self.assertEqual(tables.read("行长"), ["hang2", "zhang3"])
+
+    def test_no_mending_where_the_phrase_and_the_next_word_are_likelier(self):
+        tables = phrases.Tables(dict(self.DEFAULTS))
+        tables.ensure("个", ["ge4", "ge5"])
+        tables.add("个", "ge5", "这个")
+        words = {"这个": ("zhe4", "ge5"), "个人": ("ge4", "ren2")}
+        # 这个|人 is met far more often than 这|个人
+        frequency = {"这": 100000, "这个": 60000, "个人": 12000, "人": 500000}
+        phrases.junctions(words, tables, frequency, 1000000, 1.0)
+        self.assertEqual(tables.read("这个人")[1], "ge5")
+        self.assertNotIn("这个人", tables.lookup["个"])
+        # with a rare 这个 the other boundary wins and 这个人 is listed
+        frequency["这个"] = 100
+        phrases.junctions(words, tables, frequency, 1000000, 1.0)
+        self.assertEqual(tables.read("这个人")[1], "ge4")
+
+
 class WordVotes(unittest.TestCase):
     def test_a_source_votes_once_for_each_reading_of_a_word(self):
         cedict = [("奄奄一息", "奄奄一息", ["yan3", "yan3", "yi1", "xi1"], False)]
