@@ -282,9 +282,9 @@ class CharacterReadings:
     character used on its own, inside longer words and inside words no source knows. The default
     is therefore the reading that wins over exactly those uses: the jieba frequency of the
     character alone, split by its shares (as a surname when jieba takes the character alone for
-    a name), the frequency of the longer words, the frequency of jieba's words that no source
-    reads (each read as the known words of its tag group read the character), and, for the
-    words no source knows at all, the number of known words with each reading (weighted by
+    a name, as its light reading when jieba takes it alone for a particle), the frequency of the
+    longer words, the frequency of jieba's words that no source reads (each read as the known
+    words of its tag group read the character), and, for the words no source knows at all, the number of known words with each reading (weighted by
     UNKNOWN_WEIGHT) and of the names jieba lists that begin with the character (NAME_WEIGHT).
     A reading that CC-CEDICT gives only for certain words (陂 pi2 "used in 黄陂") is read from
     those words' phrases: the words that contain them are left out of that estimate where the
@@ -345,6 +345,11 @@ class CharacterReadings:
             if surname and (tags or {}).get(jkey, "").startswith("nr"):
                 # jieba takes the character alone for a name: its reading as a surname
                 alone = {surname: 1.0}
+            light_known = [r for r in known if r.endswith("5")]
+            if light_known and (tags or {}).get(jkey, "") in LIGHT_TAGS:
+                # jieba takes the character alone for a particle: its light reading (得 de5 in
+                # 考得好, where the dictionaries' shares give de2)
+                alone = {light_known[0]: 1.0}
             total_score = dict(word_scores)
             for r, v in alone.items():
                 total_score[r] = total_score.get(r, 0.0) + single * v

@@ -286,6 +286,18 @@ class Defaults(unittest.TestCase):
                                    group_votes=lx.group_readings(lex, tags))
         self.assertEqual(got.lines["晕"][0], "yun4")
 
+    def test_a_character_jieba_takes_alone_for_a_particle_reads_light_alone(self):
+        cedict = [("得到", "得到", ["de2", "dao4"], False), ("获得", "获得", ["huo4", "de2"], False)]
+        jieba = {"得": 100000, "得到": 500, "获得": 500}
+        singles = {"得": ["de2", "de5", "dei3"]}
+        lex = lx.Lexicon(cedict, [], [], jieba)
+        # rime's shares of the character, which say de2
+        terra = {"得": [("de2", 80.0), ("de5", 15.0), ("dei3", 5.0)]}
+        plain = lx.CharacterReadings(["得"], {}, terra, singles, lex)
+        self.assertEqual(plain.lines["得"][0], "de2")
+        got = lx.CharacterReadings(["得"], {}, terra, singles, lex, tags={"得": "ud"})
+        self.assertEqual(got.lines["得"][0], "de5")
+
     def test_the_first_character_of_a_name_is_left_to_the_surname_rule(self):
         lex = lx.Lexicon([("曾经", "曾经", ["ceng2", "jing1"], False)], [], [],
                          {"曾经": 100, "曾小明": 7, "小曾": 3})
