@@ -12,7 +12,6 @@
 #include "ScratchFolder.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -107,25 +106,10 @@ constexpr double MiB = 1024.0 * 1024.0;
 // against the bytes of the loaded tables. Runs first, on a fresh heap.
 void BM_ResidentMemory(benchmark::State& state) {
     const Dataset& d = Standard();
-    ::malloc_trim(0);
-    const size_t before = ResidentBytes();
-    size_t after = 0, tables = 0, index = 0;
-    std::unique_ptr<Engine> engine;
-    for (auto _ : state) {
-        engine = std::make_unique<Engine>();
-        engine->LoadDictionariesFrom(d.folder, Settings());
-        BuildIndexes(*engine);
-        after = ResidentBytes();
-        tables = TableBytes(engine->Stores());
-        index = engine->IndexMemoryBytes();
-    }
-    state.counters["rss_before_MiB"] = static_cast<double>(before) / MiB;
-    state.counters["rss_after_MiB"] = static_cast<double>(after) / MiB;
-    state.counters["tables_MiB"] = static_cast<double>(tables) / MiB;
-    state.counters["index_MiB"] = static_cast<double>(index) / MiB;
-    state.counters["growth_per_table_byte"] =
-        static_cast<double>(after - before) / static_cast<double>(tables);
-    state.counters["rss_per_table_byte"] = static_cast<double>(after) / static_cast<double>(tables);
+    bench::MeasureLoadFootprint(state, [&d](Engine& engine) {
+        engine.LoadDictionariesFrom(d.folder, Settings());
+        BuildIndexes(engine);
+    });
 }
 BENCHMARK(BM_ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

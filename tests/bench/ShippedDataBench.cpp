@@ -12,13 +12,11 @@
 #include "Engine.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -80,26 +78,11 @@ size_t CountCharacters(const std::string& s) {
 // Resident memory before and after loading dat/ and building the indexes, against the bytes
 // of the loaded tables. Runs first, on a fresh heap.
 void BM_ShippedResidentMemory(benchmark::State& state) {
-    ::malloc_trim(0);
-    const size_t before = bench::ResidentBytes();
-    size_t after = 0, tables = 0, index = 0;
-    std::unique_ptr<Engine> engine;
-    for (auto _ : state) {
-        engine = std::make_unique<Engine>();
-        engine->LoadDictionariesFrom(DataFolder, {});
+    bench::MeasureLoadFootprint(state, [](Engine& engine) {
+        engine.LoadDictionariesFrom(DataFolder, {});
         std::string text = "\xD6\xD0", result; // 中: the first conversion builds the indexes
-        engine->ConvertText(text, 0, result);
-        index = engine->IndexMemoryBytes();
-        after = bench::ResidentBytes();
-        tables = bench::TableBytes(engine->Stores());
-    }
-    constexpr double MiB = 1024.0 * 1024.0;
-    state.counters["rss_before_MiB"] = static_cast<double>(before) / MiB;
-    state.counters["rss_after_MiB"] = static_cast<double>(after) / MiB;
-    state.counters["tables_MiB"] = static_cast<double>(tables) / MiB;
-    state.counters["index_MiB"] = static_cast<double>(index) / MiB;
-    state.counters["growth_per_table_byte"] =
-        static_cast<double>(after - before) / static_cast<double>(tables);
+        engine.ConvertText(text, 0, result);
+    });
 }
 BENCHMARK(BM_ShippedResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
