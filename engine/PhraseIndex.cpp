@@ -14,16 +14,44 @@ static bool Clear(unsigned char c) {
     return c < 0x80;
 }
 
+namespace {
+
+// Which bytes of the candidate text begin a character (the final line feed and the end
+// included). A hit counts only between separators, and a separator is a whole ASCII
+// character: the second byte of a double-byte character can be below 0x80 too (釦 is E2 40),
+// and 在地 inside 釦在地 is no phrase.
+class CharacterStarts {
+  public:
+    explicit CharacterStarts(const CandidateText& c) : starts_(c.size() + 1, false) {
+        size_t i = 0;
+        for (; i < c.body.size(); i += gb::CharLength(c.body, i))
+            starts_[i] = true;
+        for (; i < starts_.size(); ++i)
+            starts_[i] = true;
+    }
+    // The byte at i is a separator on one side of a hit: an ASCII character of its own, or
+    // the end of the text.
+    bool Separator(const CandidateText& c, size_t i) const {
+        return i >= starts_.size() || (starts_[i] && Clear(c.at(i)));
+    }
+
+  private:
+    std::vector<bool> starts_;
+};
+
+} // namespace
+
 size_t FindCountingHitLiteral(const CandidateText& c, std::string_view window) {
     std::string text(c.body);
     text.push_back('\n');
+    const CharacterStarts starts(c);
     size_t from = 0;
     while (true) {
         size_t a = text.find(window, from);
         if (a == std::string::npos)
             return PhraseIndex::NotFound;
-        bool before = a == 0 || Clear(static_cast<unsigned char>(text[a - 1]));
-        bool after = Clear(c.at(a + window.size()));
+        bool before = a == 0 || starts.Separator(c, a - 1);
+        bool after = starts.Separator(c, a + window.size());
         if (before && after)
             return a;
         from = a + 1;
@@ -65,8 +93,9 @@ inline uint64_t Load(const char* p, size_t length) {
 // Calls visit(a, length) for each counting hit of the candidate text, in ascending order.
 template <typename Visit> void ForEachCountingHit(const CandidateText& c, Visit visit) {
     const size_t n = c.size();
+    const CharacterStarts starts(c);
     for (size_t a = 0; a < n; ++a) {
-        if (a > 0 && !Clear(c.at(a - 1)))
+        if (a > 0 && !starts.Separator(c, a - 1))
             continue;
         for (size_t len = 4; len <= 8; len += 2) {
             if (a + len > n)
@@ -81,7 +110,7 @@ template <typename Visit> void ForEachCountingHit(const CandidateText& c, Visit 
                 break; // longer windows from here hold the same blank
             // A lookup's window always holds the looked-up character, so windows of ASCII
             // bytes alone are never asked for.
-            if (high && Clear(c.at(a + len)))
+            if (high && starts.Separator(c, a + len))
                 visit(a, len);
         }
     }

@@ -119,7 +119,7 @@ def build_phrases(lex, readings, traditional, writable, min_frequency,
                   numerals=phrases.NUMERALS):
     words = word_readings(lex, traditional, writable)
     defaults = {ch: lines[0] for ch, lines in readings.lines.items()}
-    t = phrases.Tables(defaults, encoding="cp950" if traditional else "gbk")
+    t = phrases.Tables(defaults)
     poly = polyphonic_chars(readings, readings.lines)
     for ch, lines in doubled_chars(words, readings).items():
         poly.setdefault(ch, lines)
@@ -212,7 +212,7 @@ def orvena(jyut_chars, jyut_words, lex, ts_chars, gbk_chars):
             if len(form) == len(syls) and 2 <= len(form) <= 4 and lx.gbk_writable(form):
                 words.setdefault(form, tuple(syls))
     defaults = {ch: r[0] for ch, r in ordered.items()}
-    t = phrases.Tables(defaults, apply_rules=False, encoding="gbk")
+    t = phrases.Tables(defaults, apply_rules=False)
     poly = {ch: r for ch, r in ordered.items() if len(r) > 1}
     for ch in sorted(poly, key=sort_key_gb):
         t.ensure(ch, poly[ch])

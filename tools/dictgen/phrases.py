@@ -37,12 +37,9 @@ class Tables:
     """Phrase records of one table: for each character its readings in order, each with its
     phrases; plus the default readings of the reading table."""
 
-    def __init__(self, defaults, apply_rules=True, encoding=None):
+    def __init__(self, defaults, apply_rules=True):
         self.defaults = defaults          # char -> default reading
         self.apply_rules = apply_rules
-        # the code page of the table's file, for the windows the engine finds inside phrases
-        # (phantom_windows); None: whole phrases only
-        self.encoding = encoding
         self.records = {}                 # char -> [reading, ...] in order of preference
         self.phrases = {}                 # char -> {reading: [phrase, ...]}
         self.lookup = {}                  # char -> {phrase: reading} (first line wins)
@@ -62,30 +59,11 @@ class Tables:
             self.phrases[ch][reading] = []
         self.phrases[ch][reading].append((phrase, next_reading))
         order = self.records[ch]
-        for window in [phrase] + self.phantom_windows(ch, phrase):
-            if window not in self.lookup[ch] or \
-                    order.index(reading) < order.index(self.lookup[ch][window]):
-                # only the earliest line counts; records are kept in preference order
-                self.lookup[ch][window] = reading
-                self.redup[ch][window] = next_reading
-
-    def phantom_windows(self, ch, phrase):
-        """The windows the engine finds inside a phrase besides the whole one: it finds a window
-        in the candidate text wherever the bytes on both sides have the high bit clear, and a
-        double-byte character whose second byte is below 0x80 (GBK's extension rows, many Big5
-        characters) ends like an ASCII byte. So every end of a phrase that starts after such a
-        character, is two characters or more and holds ch is a window too (妳在地: 在地)."""
-        if self.encoding is None:
-            return []
-        out = []
-        for j in range(1, len(phrase) - 1):
-            try:
-                code = phrase[j - 1].encode(self.encoding)
-            except UnicodeEncodeError:
-                continue
-            if len(code) == 2 and code[1] < 0x80 and ch in phrase[j:]:
-                out.append(phrase[j:])
-        return out
+        if phrase not in self.lookup[ch] or \
+                order.index(reading) < order.index(self.lookup[ch][phrase]):
+            # only the earliest line counts; records are kept in preference order
+            self.lookup[ch][phrase] = reading
+            self.redup[ch][phrase] = next_reading
 
     def match(self, text, i):
         """(reading, next reading) of the phrase match at i, or None."""

@@ -147,21 +147,6 @@ class WordVotes(unittest.TestCase):
         self.assertEqual(lex.primary("东西"), ("dong1", "xi5"))
 
 
-class EngineModel(unittest.TestCase):
-    def test_windows_after_a_character_with_a_low_second_byte(self):
-        # 釦 is E2 40 in GBK: the engine finds 在地 inside 釦在地
-        self.assertLess("釦".encode("gbk")[1], 0x80)
-        defaults = {"在": "zai4", "地": "di4", "上": "shang5", "釦": "kou4"}
-        for encoding, want in ((None, "di4"), ("gbk", "de5")):
-            tables = phrases.Tables(defaults, encoding=encoding)
-            tables.ensure("地", ["di4", "de5"])
-            tables.add("地", "de5", "釦在地")
-            self.assertEqual(tables.read("在地上")[1], want)
-            self.assertEqual(tables.read("釦在地")[2], "de5")
-        # an end that does not hold the character is no window of its record
-        self.assertEqual(tables.phantom_windows("釦", "釦在地"), [])
-
-
 class RuleCharacters(unittest.TestCase):
     DEFAULTS = {"一": "yi1", "第": "di4", "名": "ming2", "统": "tong3", "战": "zhan4",
                 "线": "xian4", "不": "bu4", "样": "yang4", "个": "ge4"}
