@@ -183,7 +183,10 @@ def orvena(jyut_chars, jyut_words, lex, ts_chars, gbk_chars):
                 d = word_score.setdefault(ch, {})
                 d[syl] = d.get(syl, 0) + f
     lines = {}
-    pct = {}
+    # the shares the source gives a character under its own form, and those of the traditional
+    # characters whose simplified form it is (了 for 了 and 瞭): its own ones decide
+    own = {}
+    mapped = {}
     for ch, items in jyut_chars.items():
         for r, p in items:
             forms = [ch]
@@ -194,14 +197,14 @@ def orvena(jyut_chars, jyut_words, lex, ts_chars, gbk_chars):
                 if r not in lst:
                     lst.append(r)
                 if p is not None:
-                    d = pct.setdefault(form, {})
+                    d = (own if form == ch else mapped).setdefault(form, {})
                     d[r] = max(d.get(r, 0.0), p)
     ordered = {}
     for ch in gbk_chars:
         if ch not in lines:
             continue
         cand = lines[ch]
-        p = pct.get(ch, {})
+        p = own.get(ch) or mapped.get(ch, {})
         ws = word_score.get(ch, {})
         idx = {r: i for i, r in enumerate(cand)}
         ordered[ch] = sorted(cand, key=lambda r: (-p.get(r, 0.0), -ws.get(r, 0), idx[r]))

@@ -373,9 +373,23 @@ def _rime_body(path):
             yield line.split("\t")
 
 
+def fill_percentages(chars):
+    """Gives the readings that rime lists without a percentage what the percentages of the
+    character's other readings leave, in equal parts (看 hon1 5% and hon3: hon3 95%); a
+    character without any percentage keeps None. chars: {char: [(reading, percent or None)]},
+    changed in place and returned."""
+    for ch, items in chars.items():
+        given = [p for _, p in items if p is not None]
+        missing = sum(1 for _, p in items if p is None)
+        if given and missing:
+            rest = max(0.0, 100.0 - sum(given)) / missing
+            chars[ch] = [(r, rest if p is None else p) for r, p in items]
+    return chars
+
+
 def read_terra():
-    """(chars, words): chars = {char: [(reading, percent or None)]} in file order,
-    words = [(word, [syllables])] (traditional forms)."""
+    """(chars, words): chars = {char: [(reading, percent or None)]} in file order (see
+    fill_percentages), words = [(word, [syllables])] (traditional forms)."""
     chars = {}
     words = []
     for f in _rime_body(TERRA):
@@ -392,7 +406,7 @@ def read_terra():
             chars.setdefault(text, []).append((syls[0], pct))
         else:
             words.append((text, syls))
-    return chars, words
+    return fill_percentages(chars), words
 
 
 def read_wubi86():
@@ -430,7 +444,7 @@ JYUTPING = re.compile(r"[a-z]+[1-6]")
 
 def read_jyut_chars():
     """{char: [(reading, percent or None)]} in file order (traditional and simplified forms
-    as the source writes them)."""
+    as the source writes them; see fill_percentages)."""
     chars = {}
     for f in _rime_body(JYUT_CHARS):
         if len(f) < 2 or len(f[0]) != 1 or not JYUTPING.fullmatch(f[1]):
@@ -442,7 +456,7 @@ def read_jyut_chars():
             except ValueError:
                 pct = None
         chars.setdefault(f[0], []).append((f[1], pct))
-    return chars
+    return fill_percentages(chars)
 
 
 def read_jyut_words():

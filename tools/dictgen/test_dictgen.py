@@ -115,6 +115,33 @@ class Junctions(unittest.TestCase):
         self.assertEqual(tables.read("这个人")[1], "ge4")
 
 
+class RimeShares(unittest.TestCase):
+    def test_readings_without_a_percentage_share_what_the_others_leave(self):
+        chars = {"看": [("hon1", 5.0), ("hon3", None)],
+                 "了": [("laa1", 0.0), ("liu1", 3.0), ("liu4", 3.0), ("liu5", None)],
+                 "殷": [("yan1", 30.0), ("yin1", None), ("yin3", 1.0)],
+                 "中": [("zung1", None), ("zung3", None)],
+                 "乜": [("mat1", 100.0), ("me1", None)]}
+        got = sources.fill_percentages(chars)
+        self.assertEqual(got["看"], [("hon1", 5.0), ("hon3", 95.0)])
+        self.assertEqual(got["了"][3], ("liu5", 94.0))
+        self.assertEqual(got["殷"], [("yan1", 30.0), ("yin1", 69.0), ("yin3", 1.0)])
+        # without any percentage the readings stay unweighted; nothing left is nothing
+        self.assertEqual(got["中"], [("zung1", None), ("zung3", None)])
+        self.assertEqual(got["乜"], [("mat1", 100.0), ("me1", 0.0)])
+
+    def test_a_characters_own_shares_decide_its_orvena_default(self):
+        # 了 is also the simplified form of 瞭, whose main reading is liu4
+        jyut = sources.fill_percentages({"了": [("liu4", 3.0), ("liu5", None)],
+                                         "瞭": [("liu4", None), ("liu5", 3.0)],
+                                         "髮": [("faat3", None)]})
+        lex = lx.Lexicon([], [], [], {})
+        lines, _ = dictgen.orvena(jyut, [], lex, {"瞭": ["了"], "髮": ["发"]}, {"了", "发"})
+        self.assertEqual(lines["了"], ["liu5", "liu4"])
+        # a simplified form without an entry of its own takes those of its traditional forms
+        self.assertEqual(lines["发"], ["faat3"])
+
+
 class WordVotes(unittest.TestCase):
     def test_a_source_votes_once_for_each_reading_of_a_word(self):
         cedict = [("奄奄一息", "奄奄一息", ["yan3", "yan3", "yi1", "xi1"], False)]
