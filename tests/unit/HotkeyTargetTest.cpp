@@ -2,8 +2,7 @@
 // another program is brought forward and told to copy (Alt released first), and the echo of
 // the program's own Control chords is told apart from the user's hotkey.
 #include "HotkeyTarget.h"
-#include "DesktopWindows.h"
-#include "KeySynthesizer.h"
+#include "FakeDesktop.h"
 #include "KeystrokeEcho.h"
 
 #include <gtest/gtest.h>
@@ -16,26 +15,6 @@ using capture::HotkeyTarget;
 using capture::KeystrokeEcho;
 
 namespace {
-
-// Records what happens to the desktop, in order, in one log.
-struct Desktop : platform::DesktopWindows, platform::KeySynthesizer {
-    std::optional<platform::PointedWindow> under;
-    bool altDown = false;
-    std::vector<std::string> log;
-
-    std::optional<platform::PointedWindow> WindowUnderPointer() override { return under; }
-    bool IsOwnWindow(platform::DesktopWindow window) override {
-        return under && under->window == window && under->ownProgram;
-    }
-    bool Activate(platform::DesktopWindow window) override {
-        log.push_back("activate " + std::to_string(window));
-        return true;
-    }
-    bool AltDown() override { return altDown; }
-    void ReleaseAlt() override { log.push_back("alt up"); }
-    void SendCopy(bool terminal) override { log.push_back(terminal ? "ctrl+shift+c" : "ctrl+c"); }
-    void SendPaste(bool terminal) override { log.push_back(terminal ? "ctrl+shift+v" : "ctrl+v"); }
-};
 
 platform::PointedWindow Window(platform::DesktopWindow id, const char* instance,
                                const char* className, bool known = true, bool own = false) {
@@ -69,7 +48,7 @@ TEST(HotkeyTarget, AcceptsOnlyTextWindowsOfOtherPrograms) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Desktop desktop;
+        test::FakeDesktopWindows desktop;
         desktop.under = c.under;
         desktop.altDown = c.altDown;
         const HotkeyTarget::Target target = HotkeyTarget(desktop, desktop).CopySelection();
