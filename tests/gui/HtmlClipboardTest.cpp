@@ -53,13 +53,13 @@ TEST(ClipboardHtmlWriter, PutsTheItemOnTheClipboardInUtf8) {
 
 TEST_F(MainWindowTest, TheHtmlClipboardIsTheContextsElseTheSystems) {
     RecordingClipboard recorder;
-    htmlClipboard = &recorder;
+    doubles.htmlClipboard = &recorder;
     Open();
     W().HtmlClipboard().Write("f", "s");
     EXPECT_EQ(recorder.writes.size(), 1u);
     Close();
 
-    htmlClipboard = nullptr;
+    doubles.htmlClipboard = nullptr;
     Open();
     W().HtmlClipboard().Write("<p>f", "<style></style>");
     EXPECT_EQ(recorder.writes.size(), 1u);

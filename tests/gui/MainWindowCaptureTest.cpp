@@ -112,7 +112,7 @@ TEST_F(CaptureReplyTest, NoBufferNoReply) {
 }
 
 TEST_F(MainWindowTest, OnAWaylandSessionScreenCaptureStaysOffWithAMessage) {
-    waylandSession = true;
+    doubles.waylandSession = true;
     withCapture = true;
     Open();
     Click(ids::ScreenCapture);

@@ -27,9 +27,9 @@ constexpr platform::DesktopWindow Editor = 42;
 class ClipboardWatchTest : public MainWindowTest {
   protected:
     ClipboardWatchTest() {
-        clipboard = &fakeClipboard;
-        desktopWindows = &desktop;
-        keys = &desktop;
+        doubles.clipboard = &fakeClipboard;
+        doubles.desktopWindows = &desktop;
+        doubles.keys = &desktop;
         desktop.clipboard = &fakeClipboard;
     }
 
@@ -288,7 +288,7 @@ TEST_F(ClipboardWatchTest, TheCopyAndPasteChordsDoNotTriggerTheHotkeyAgain) {
 }
 
 TEST_F(ClipboardWatchTest, OnAWaylandSessionTheWatchStaysOffWithAMessage) {
-    waylandSession = true;
+    doubles.waylandSession = true;
     Open();
     Click(ids::ClipboardWatch);
     EXPECT_FALSE(Button(ids::ClipboardWatch)->isChecked());

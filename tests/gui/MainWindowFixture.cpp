@@ -131,7 +131,7 @@ void MainWindowTest::Open() {
 app::MainWindowContext MainWindowTest::PrepareContext() {
     settingsFile.SetPath(app::CSettingsFile::PathIn(dir.path()));
     app::LoadSettings(settingsFile, settings, colors);
-    app::MainWindowContext context;
+    app::MainWindowContext context = doubles;
     context.engine = &engine;
     context.settings = &settings;
     context.settingsFile = &settingsFile;
@@ -143,14 +143,6 @@ app::MainWindowContext MainWindowTest::PrepareContext() {
     context.inputServices = inputServices;
     context.capture = withCapture ? &capture : nullptr;
     context.hotkeys = withHotkeys ? &hotkeys : nullptr;
-    context.clipboard = clipboard;
-    context.desktopWindows = desktopWindows;
-    context.keys = keys;
-    context.waylandSession = waylandSession;
-    context.exportOptions = exportOptions;
-    context.htmlClipboard = htmlClipboard;
-    context.automation = automation;
-    context.pasteClipboard = pasteClipboard;
     return context;
 }
 

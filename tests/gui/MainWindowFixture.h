@@ -255,20 +255,11 @@ class MainWindowTest : public ::testing::Test {
     bool withCapture = false;
     FakeHotkeyLibrary hotkeys;
     bool withHotkeys = true;
-    // The clipboard and the desktop of the clipboard watch (null: the system clipboard, no
-    // desktop), and whether the window believes it runs on a Wayland session.
-    platform::ClipboardService* clipboard = nullptr;
-    platform::DesktopWindows* desktopWindows = nullptr;
-    platform::KeySynthesizer* keys = nullptr;
-    bool waylandSession = false;
-    // The export options dialog and the HTML clipboard of the rich exports (null: the real
-    // ones).
-    exports::ExportOptionsPrompt* exportOptions = nullptr;
-    exports::HtmlClipboardWriter* htmlClipboard = nullptr;
-    // The office servers of the Word and WPS exports and the clipboard they paste from (null:
-    // the real ones).
-    platform::AutomationClient* automation = nullptr;
-    platform::PasteClipboard* pasteClipboard = nullptr;
+    // The stand-ins a test gives the window for the system: the clipboard and the desktop of
+    // the clipboard watch, the Wayland session, the export options dialog, the HTML clipboard,
+    // the office servers and the clipboard they paste from (null: the real ones). The fixture
+    // fills in the rest of the context.
+    app::MainWindowContext doubles;
     std::vector<ReverseConversion*> inputServices;
     std::unique_ptr<app::CMainWindow> window;
 };

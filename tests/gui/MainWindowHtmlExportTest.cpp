@@ -36,7 +36,7 @@ constexpr std::uint32_t Digits = OptToneDigits | OptAddSpaces;
 
 class HtmlExportTest : public MainWindowTest {
   protected:
-    HtmlExportTest() : prompt(settings) { exportOptions = &prompt; }
+    HtmlExportTest() : prompt(settings) { doubles.exportOptions = &prompt; }
 
     // Opens the window converting `input` with an options word.
     void OpenWith(std::uint32_t options, const std::string& input) {

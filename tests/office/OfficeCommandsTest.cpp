@@ -55,10 +55,10 @@ constexpr std::uint32_t Digits = OptToneDigits | OptAddSpaces;
 class OfficeCommandsTest : public MainWindowTest {
   protected:
     OfficeCommandsTest() : prompt(settings), client(viewer, memory, dir.path() + "/shown") {
-        exportOptions = &prompt;
-        htmlClipboard = &memory;
-        pasteClipboard = &memory;
-        automation = &client;
+        doubles.exportOptions = &prompt;
+        doubles.htmlClipboard = &memory;
+        doubles.pasteClipboard = &memory;
+        doubles.automation = &client;
     }
 
     void OpenWith(std::uint32_t options, const std::string& input) {
