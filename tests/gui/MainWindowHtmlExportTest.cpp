@@ -2,6 +2,7 @@
 // the options and save dialogs, the file as written, and the offer to open it.
 #include "CResultEdit.h"
 #include "ControlIds.h"
+#include "ExportMessages.h"
 #include "ExportOptionsPrompt.h"
 #include "MainWindowFixture.h"
 #include "Options.h"
@@ -17,10 +18,7 @@ using lumeqa::exports::ExportOptionsVisibility;
 
 namespace {
 
-const char* const NeedLayout = "请选择\"上拼音下汉字\"或者\"上汉字下拼音\"!\n\tTovrik";
-const char* const NeedSpaces = "请选择\"加上空格\"!\n\tTovrik";
 const char* const Failed = "产生失败!\n\tTovrik";
-const char* const OpenQuestion = "产生成功,要打开此文件吗?";
 
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -4,6 +4,7 @@
 #include "ApplicationObject.h"
 #include "ControlIds.h"
 #include "DocxProbe.h"
+#include "ExportMessages.h"
 #include "ExportOptionsPrompt.h"
 #include "LocalAutomationClient.h"
 #include "MainWindowFixture.h"
@@ -20,11 +21,8 @@ using lumeqa::exports::ExportOptionsVisibility;
 
 namespace {
 
-const char* const NeedLayout = "请选择\"上拼音下汉字\"或者\"上汉字下拼音\"!\n\tTovrik";
-const char* const NeedSpaces = "请选择\"加上空格\"!\n\tTovrik";
 const char* const NoWord = "请确认你安装了OfficeXP";
 const char* const NoWps = "请确认你已经安装了WPS2005以上的版本！\n\tTovrik";
-const char* const OpenQuestion = "产生成功,要打开此文件吗?";
 
 // The program's own client, keeping every server it starts for a look at its state.
 class KeepingClient final : public platform::AutomationClient {
