@@ -3,6 +3,7 @@
 #include "CColorCombo.h"
 #include "ColorDialogService.h"
 #include "ColorSwatchDelegate.h"
+#include "FakeColorDialog.h"
 #include "FontFaces.h"
 #include "QtColor.h"
 
@@ -24,19 +25,9 @@ using controls::CColorCombo;
 using controls::ColorSwatchDelegate;
 using platform::ColorRef;
 using platform::Rgb;
+using test::FakeColorDialog;
 
 namespace {
-
-// Answers the colour dialog with `answer` (nothing: cancelled) and records where it started.
-class FakeColorDialog : public platform::ColorDialogService {
-  public:
-    std::optional<ColorRef> ChooseColor(QWidget*, ColorRef initial) override {
-        initials.push_back(initial);
-        return answer;
-    }
-    std::optional<ColorRef> answer;
-    std::vector<ColorRef> initials;
-};
 
 // Chooses an entry as the user does: opens the list, moves to the entry and presses Enter.
 void Choose(QComboBox* combo, int row) {

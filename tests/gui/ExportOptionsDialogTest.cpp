@@ -8,6 +8,7 @@
 #include "ColorDialogService.h"
 #include "ExportOptionsDialogPrompt.h"
 #include "ExportSizeText.h"
+#include "FakeColorDialog.h"
 #include "FakeDialogColors.h"
 #include "LoadSettings.h"
 #include "SettingsSaver.h"
@@ -41,16 +42,6 @@ using platform::Rgb;
 using Dlg = CExportOptionsDlg;
 
 namespace {
-
-class FakeColorDialog : public platform::ColorDialogService {
-  public:
-    std::optional<ColorRef> ChooseColor(QWidget*, ColorRef initial) override {
-        initials.push_back(initial);
-        return answer;
-    }
-    std::optional<ColorRef> answer;
-    std::vector<ColorRef> initials;
-};
 
 template <class W> W* Child(QWidget* dialog, int id) {
     return dialog->findChild<W*>(QString::number(id));

@@ -10,6 +10,7 @@
 #include "DesktopService.h"
 #include "Engine.h"
 #include "ExportOptionsPrompt.h"
+#include "FakeColorDialog.h"
 #include "FakeDialogColors.h"
 #include "FileDialogService.h"
 #include "HotkeyLibrary.h"
@@ -69,16 +70,6 @@ class FakeMessageBoxes : public platform::MessageBoxService {
     std::vector<unsigned> types;
     std::deque<int> answers;
     int fallback = platform::IDOK;
-};
-
-class FakeColorDialog : public platform::ColorDialogService {
-  public:
-    std::optional<platform::ColorRef> ChooseColor(QWidget*, platform::ColorRef initial) override {
-        initials.push_back(initial);
-        return answer;
-    }
-    std::optional<platform::ColorRef> answer;
-    std::vector<platform::ColorRef> initials;
 };
 
 class FakeFileDialogs : public platform::FileDialogService {
