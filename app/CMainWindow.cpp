@@ -687,11 +687,10 @@ void CMainWindow::OnSaveText() {
         context_.services.messageBoxes->MessageBox(this, texts::NoResult(), QString(), MB_OK);
         return;
     }
-    FileDialogRequest request;
-    request.fileName = QString::fromStdString(TextExport::SuggestedName(droppedFilePath_));
-    request.defaultSuffix = QString::fromLatin1(TextExport::DefaultExtension);
     const std::optional<QString> chosen =
-        context_.services.fileDialogs->GetSaveFileName(this, request);
+        platform::AskSavePath(*context_.services.fileDialogs, this,
+                              QString::fromStdString(TextExport::SuggestedName(droppedFilePath_)),
+                              QString::fromLatin1(TextExport::DefaultExtension));
     if (!chosen)
         return;
     // Failures are not reported: the result box stays as it is.

@@ -54,10 +54,9 @@ void HtmlExport::Run(const std::string& resultText, std::uint32_t lastOptions) {
     if (!options_.Run(visibility))
         return;
 
-    platform::FileDialogRequest request;
-    request.fileName = QString::fromLatin1(SuggestedName);
-    request.defaultSuffix = QString::fromLatin1(DefaultExtension);
-    const std::optional<QString> chosen = services_.fileDialogs->GetSaveFileName(owner_, request);
+    const std::optional<QString> chosen =
+        platform::AskSavePath(*services_.fileDialogs, owner_, QString::fromLatin1(SuggestedName),
+                              QString::fromLatin1(DefaultExtension));
     if (!chosen)
         return;
     const QString path = *chosen;

@@ -97,10 +97,9 @@ void OfficeExportCommands::NormalExport(const std::string& resultText, bool piny
 }
 
 void OfficeExportCommands::FastExport(const std::string& resultText, bool pinyinAbove) {
-    platform::FileDialogRequest request;
-    request.fileName = QString::fromLatin1(SuggestedName);
-    request.defaultSuffix = QString::fromLatin1(DefaultExtension);
-    const std::optional<QString> chosen = services_.fileDialogs->GetSaveFileName(owner_, request);
+    const std::optional<QString> chosen =
+        platform::AskSavePath(*services_.fileDialogs, owner_, QString::fromLatin1(SuggestedName),
+                              QString::fromLatin1(DefaultExtension));
     if (!chosen)
         return;
     const QString path = *chosen;

@@ -36,4 +36,9 @@ class FileDialogService {
                                                    const FileDialogRequest& request) = 0;
 };
 
+// Asks where to save, suggesting `fileName`; a name typed without an extension gets
+// `defaultSuffix`. Nothing when the user cancels.
+std::optional<QString> AskSavePath(FileDialogService& dialogs, QWidget* owner,
+                                   const QString& fileName, const QString& defaultSuffix);
+
 } // namespace lumeqa::platform

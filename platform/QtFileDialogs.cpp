@@ -33,6 +33,14 @@ QString WithDefaultSuffix(const QString& path, const QString& suffix) {
     return path + u'.' + suffix;
 }
 
+std::optional<QString> AskSavePath(FileDialogService& dialogs, QWidget* owner,
+                                   const QString& fileName, const QString& defaultSuffix) {
+    FileDialogRequest request;
+    request.fileName = fileName;
+    request.defaultSuffix = defaultSuffix;
+    return dialogs.GetSaveFileName(owner, request);
+}
+
 std::optional<QString> QtFileDialogs::GetOpenFileName(QWidget* owner,
                                                       const FileDialogRequest& request) {
     return Answer(
