@@ -220,6 +220,19 @@ def _cedict_entries():
     return _CEDICT_DATA[0]
 
 
+def _single_characters(entries):
+    """(traditional, simplified, reading, [senses]) of the entries of one character with one
+    plain syllable; the senses stripped."""
+    for e in entries:
+        trad, simp, pinyin, gloss = e[0], e[1], e[2], e[3]
+        if len(simp) != 1 or len(pinyin.split()) != 1:
+            continue
+        r = normalize_digits(pinyin)
+        if r is None:
+            continue
+        yield trad, simp, r, [g.strip() for g in (gloss if isinstance(gloss, list) else [gloss])]
+
+
 def read_jieba_tags():
     """{word: part-of-speech tag} (jieba's tags: nr a person's name, v a verb, q a classifier...)"""
     tags = {}
@@ -235,15 +248,8 @@ def read_cedict_surnames():
     """{character: [readings]}: the readings under which CC-CEDICT gives a single character as a
     surname ("surname X" in its definition), in file order."""
     out = {}
-    for e in _cedict_entries():
-        trad, simp, pinyin, gloss = e[0], e[1], e[2], e[3]
-        if len(simp) != 1 or len(pinyin.split()) != 1:
-            continue
-        senses = gloss if isinstance(gloss, list) else [gloss]
-        if not any(s.strip().startswith("surname ") for s in senses):
-            continue
-        r = normalize_digits(pinyin)
-        if r is None:
+    for trad, simp, r, senses in _single_characters(_cedict_entries()):
+        if not any(s.startswith("surname ") for s in senses):
             continue
         for form in (simp, trad):
             lst = out.setdefault(form, [])
@@ -258,16 +264,9 @@ def read_cedict_taiwan():
     character."""
     own = {}
     said = []
-    for e in _cedict_entries():
-        trad, simp, pinyin, gloss = e[0], e[1], e[2], e[3]
-        if len(simp) != 1 or len(pinyin.split()) != 1:
-            continue
-        r = normalize_digits(pinyin)
-        if r is None:
-            continue
+    for trad, simp, r, senses in _single_characters(_cedict_entries()):
         for form in (simp, trad):
             own.setdefault(form, set()).add(r)
-        senses = gloss if isinstance(gloss, list) else [gloss]
         for s in senses:
             for m in re.finditer(r"Taiwan pr\. \[([^\]]+)\]", s):
                 parts = m.group(1).split()
@@ -302,14 +301,7 @@ def bound_words(entries):
     "see 钌铞儿[...]"); the words in both forms, those that contain the character.
     entries: CC-CEDICT's entries as _cedict_entries gives them."""
     senses = {}
-    for e in entries:
-        trad, simp, pinyin, gloss = e[0], e[1], e[2], e[3]
-        if len(simp) != 1 or len(pinyin.split()) != 1:
-            continue
-        r = normalize_digits(pinyin)
-        if r is None:
-            continue
-        items = [s.strip() for s in (gloss if isinstance(gloss, list) else [gloss])]
+    for trad, simp, r, items in _single_characters(entries):
         items = [s for s in items if s and not s.startswith(_NOTES)]
         for form in {simp, trad}:
             senses.setdefault(form, {}).setdefault(r, []).extend(items)
@@ -333,13 +325,8 @@ def classifier_readings(entries):
     """{character: {readings}}: the readings under which CC-CEDICT gives a single character as
     a classifier ("classifier for buildings"). entries: as _cedict_entries gives them."""
     out = {}
-    for e in entries:
-        trad, simp, pinyin, gloss = e[0], e[1], e[2], e[3]
-        if len(simp) != 1 or len(pinyin.split()) != 1:
-            continue
-        r = normalize_digits(pinyin)
-        senses = [s.strip() for s in (gloss if isinstance(gloss, list) else [gloss])]
-        if r and any(s.startswith("classifier for") for s in senses):
+    for trad, simp, r, senses in _single_characters(entries):
+        if any(s.startswith("classifier for") for s in senses):
             for form in {simp, trad}:
                 out.setdefault(form, set()).add(r)
     return out
