@@ -3,6 +3,7 @@
 #include "AbsentDesktop.h"
 #include "AcceleratorTranslator.h"
 #include "AppSettings.h"
+#include "AtomicFile.h"
 #include "CAboutDlg.h"
 #include "CAddDuoYinDlg.h"
 #include "CDuoYinPopup.h"
@@ -282,6 +283,8 @@ bool CMainWindow::OnInitDialog() {
     engine.MarkRight = settings.MarkRight;
     engine.MarkFront = settings.MarkFront;
     engine.MarkEnd = settings.MarkEnd;
+    // What a replacement killed half-way (a crash, a power cut) left beside the data.
+    platform::RemoveLeftoverTemporaryFiles(JoinDataPath(context_.workingDirectory, "dat"));
     engine.LoadDictionaries(context_.workingDirectory, DictionarySettings());
     CreateClipboardWatch();
 

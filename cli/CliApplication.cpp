@@ -14,6 +14,7 @@
 #include "StderrMessages.h"
 #include "TextCodec.h"
 
+#include <cstring>
 #include <ostream>
 
 #ifndef LUMEQA_VERSION
@@ -37,6 +38,33 @@ int CliApplication::Fail(const std::string& message) {
     err_ << ProgramName << ": " << message << "\n" << std::flush;
     return ExitFailure;
 }
+
+int CliApplication::FailForData(const std::string& message) {
+    err_ << ProgramName << ": " << message
+         << "\n(--allow-missing-data converts all the same, copying characters without data)\n"
+         << std::flush;
+    return ExitMissingData;
+}
+
+namespace {
+
+// Which data file did not load, and why.
+std::string DataProblem(const DataFileStatus& status) {
+    const std::string file = "'" + status.path + "': ";
+    switch (status.state) {
+    case DataFileStatus::State::Missing:
+        return file + "missing";
+    case DataFileStatus::State::Unreadable:
+        return file + "cannot be read (" + std::strerror(status.error) + ")";
+    case DataFileStatus::State::Damaged:
+        return file + "damaged (not a data file of this program, or cut short)";
+    case DataFileStatus::State::Loaded:
+        break;
+    }
+    return file + "loaded";
+}
+
+} // namespace
 
 void CliApplication::Warn(const std::string& message) {
     err_ << ProgramName << ": " << message << "\n" << std::flush;
@@ -110,15 +138,29 @@ int CliApplication::Run(const std::vector<std::string>& args) {
             std::string tried;
             for (const auto& candidate : locator.Candidates())
                 tried += (tried.empty() ? "" : ", ") + candidate.string();
-            Warn("no data folder (tried " + tried + "); characters are copied as they are");
+            const std::string problem = "no data folder (tried " + tried + ")";
+            if (!settings.AllowMissingData)
+                return FailForData(problem);
+            Warn(problem + "; characters are copied as they are");
         }
     }
 
     platform::StderrMessages messages(std::string(ProgramName) + ": ", err_);
     platform::OpenCcFolding folding;
     ConvertCommand command(settings, &messages, &folding);
-    if (!dataFolder.empty())
+    if (!dataFolder.empty()) {
         command.LoadData(dataFolder);
+        std::string problems;
+        for (const DataFileStatus& status : command.MissingData()) {
+            if (settings.AllowMissingData)
+                Warn(DataProblem(status));
+            else
+                problems += (problems.empty() ? "" : "\n" + std::string(ProgramName) + ": ") +
+                            DataProblem(status);
+        }
+        if (!problems.empty())
+            return FailForData(problems);
+    }
     if (std::string problem = command.Prepare(); !problem.empty())
         return Fail(problem);
     std::string result = command.Convert(std::move(text));

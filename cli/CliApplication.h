@@ -9,8 +9,9 @@ namespace lumeqa::cli {
 
 enum ExitStatus : int {
     ExitOk = 0,
-    ExitFailure = 1, // an input could not be read or the result not written
-    ExitUsage = 2,   // wrong arguments
+    ExitFailure = 1,     // an input could not be read or the result not written
+    ExitUsage = 2,       // wrong arguments
+    ExitMissingData = 3, // a data file the conversion needs is missing, unreadable or damaged
 };
 
 // Where the program runs: the folders the default data folder is looked for from.
@@ -34,6 +35,7 @@ class CliApplication {
   private:
     int Usage(const std::string& message);
     int Fail(const std::string& message);
+    int FailForData(const std::string& message);
     void Warn(const std::string& message);
     int Write(const std::string& text);
     // Writes an export's bytes to a file ("-": standard output).

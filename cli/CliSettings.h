@@ -41,6 +41,8 @@ struct CliSettings {
     bool ThirdTone = false;
     bool YiQiBaBu = true;
     std::string DataFolder; // empty: found by DataFolderLocator
+    // Converts although the reading or the phrase table is missing, unreadable or damaged.
+    bool AllowMissingData = false;
     InputEncoding Encoding = InputEncoding::Auto;
     // Input files in order; "-" is standard input. None: standard input.
     std::vector<std::string> Files;

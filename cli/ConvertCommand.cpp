@@ -37,6 +37,16 @@ void ConvertCommand::LoadData(const std::string& dataFolder) {
     engine_.LoadDictionariesFrom(dataFolder, load_);
 }
 
+std::vector<DataFileStatus> ConvertCommand::MissingData() const {
+    std::vector<DataFileStatus> missing;
+    for (const char* name : RequiredFiles) {
+        const DataFileStatus* status = engine_.Loader().FileStatus(name);
+        if (status && status->state != DataFileStatus::State::Loaded)
+            missing.push_back(*status);
+    }
+    return missing;
+}
+
 std::string ConvertCommand::Convert(std::string text) {
     if (options_ & OptSegment) {
         std::string segmented;

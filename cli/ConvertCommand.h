@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lumeqa {
 class MessageService;
@@ -23,6 +24,11 @@ class ConvertCommand {
 
     // Loads the data files of a folder.
     void LoadData(const std::string& dataFolder);
+
+    // The files a conversion needs, the reading and the phrase table.
+    static constexpr const char* RequiredFiles[] = {"e3.dat", "e2.dat"};
+    // Those of them that did not load at the last LoadData, each with its status.
+    std::vector<DataFileStatus> MissingData() const;
 
     // Opens what the chosen pass needs from the system (MeCab for kana). Returns an error
     // message, empty when the pass can run.

@@ -71,6 +71,13 @@ void ParseZhuyinLines(const std::string& text, StringMap& zhuyinMap) {
     }
 }
 
+const DataFileStatus* DictionaryLoader::FileStatus(std::string_view name) const {
+    for (const DataFileStatus& status : statuses_)
+        if (status.name == name)
+            return &status;
+    return nullptr;
+}
+
 void DictionaryLoader::LoadSandhiWords(DictionaryStores& stores, const std::string& dataFolder) {
     ReadTextFile("shangshengbiandiao.txt", stores.SandhiWords, dataFolder);
 }
@@ -97,10 +104,11 @@ void DictionaryLoader::LoadDictionaries(DictionaryStores& stores, const std::str
         size_t prefix = std::min(prefixLength_[s.slot], table.size());
         shipped[s.slot] = table.substr(prefix);
     }
+    statuses_.clear();
     for (const Source& s : sources)
-        ReadScrambledFile(shipped[s.slot], dataFolder, s.scrambled, messages);
-    ReadScrambledFile(stores.KanaTable, dataFolder, "e1.dat", messages);
-    ReadScrambledFile(stores.WubiTable, dataFolder, "e9.dat", messages);
+        statuses_.push_back(ReadScrambledFile(shipped[s.slot], dataFolder, s.scrambled, messages));
+    statuses_.push_back(ReadScrambledFile(stores.KanaTable, dataFolder, "e1.dat", messages));
+    statuses_.push_back(ReadScrambledFile(stores.WubiTable, dataFolder, "e9.dat", messages));
 
     for (const Source& s : sources) {
         std::string text;
@@ -113,7 +121,7 @@ void DictionaryLoader::LoadDictionaries(DictionaryStores& stores, const std::str
     BuildPhraseMap(stores.PhraseTable, stores.PhraseMap);
 
     std::string zhuyin;
-    ReadScrambledFile(zhuyin, dataFolder, "e4.dat", messages);
+    statuses_.push_back(ReadScrambledFile(zhuyin, dataFolder, "e4.dat", messages));
     ParseZhuyinLines(zhuyin, stores.ZhuyinMap);
 
     if (settings.ThirdToneSandhi)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "DataFileStatus.h"
 #include "DictionaryStores.h"
 
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace lumeqa {
 
@@ -19,7 +22,8 @@ struct LoadSettings {
 // Fills the stores from the files of one data folder (the "dat" folder of the working
 // directory). Remembers how
 // much of each table came from its plain-text file, so that a reload puts a fresh copy of that
-// file in front of the shipped text instead of stacking copies.
+// file in front of the shipped text instead of stacking copies; and how each scrambled file
+// fared at the last load.
 class DictionaryLoader {
   public:
     void LoadDictionaries(DictionaryStores& stores, const std::string& dataFolder,
@@ -28,10 +32,16 @@ class DictionaryLoader {
     // Reads the third-tone word list (when the switch is turned on with the list still empty).
     static void LoadSandhiWords(DictionaryStores& stores, const std::string& dataFolder);
 
+    // Every scrambled file of the last load, in the order read.
+    const std::vector<DataFileStatus>& FileStatuses() const { return statuses_; }
+    // The status of one of them by name ("e2.dat"); null when the last load did not read it.
+    const DataFileStatus* FileStatus(std::string_view name) const;
+
   private:
     enum Table { Reading, Phrase, OrvenaReading, OrvenaPhrase, TableCount };
     // Bytes at the front of each table that came from its plain-text file at the last load.
     std::array<size_t, TableCount> prefixLength_{};
+    std::vector<DataFileStatus> statuses_;
 };
 
 // Builds PhraseMap (from empty) out of the phrase records of a table.

@@ -47,6 +47,8 @@ class Engine {
     // Reads the third-tone word list when it is still empty (the switch turned on later).
     void LoadSandhiWordsIfEmpty(const std::string& workingDirectory);
     const std::string& DataFolder() const { return dataFolder_; }
+    // How the scrambled data files fared at the last load.
+    const DictionaryLoader& Loader() const { return loader_; }
 
     const DictionaryStores& Stores() const { return stores_; }
     // Write access to the stores; the lookup indexes are rebuilt before the next lookup.

@@ -1,9 +1,6 @@
 #include "ScrambledFile.h"
 
-#include "Services.h"
-
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,12 +67,16 @@ std::string JoinDataPath(const std::string& directory, const std::string& name) 
     return directory + "/" + rel;
 }
 
-static bool ReadWholeFile(const std::string& path, std::string& out) {
+// False, with the system's error number in `error`, when the file cannot be read.
+static bool ReadWholeFile(const std::string& path, std::string& out, int& error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        error = errno;
         return false;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
         return false;
     }
@@ -89,6 +90,7 @@ static bool ReadWholeFile(const std::string& path, std::string& out) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            error = errno;
             ::close(fd);
             return false;
         }
@@ -102,44 +104,43 @@ static bool ReadWholeFile(const std::string& path, std::string& out) {
     return true;
 }
 
-void ReadScrambledFile(std::string& target, const std::string& directory, const std::string& name,
-                       MessageService* messages) {
+DataFileStatus ReadScrambledFile(std::string& target, const std::string& directory,
+                                 const std::string& name, MessageService* messages) {
+    DataFileStatus status;
+    status.name = name;
+    status.path = JoinDataPath(directory, name);
     std::string image;
-    if (!ReadWholeFile(JoinDataPath(directory, name), image))
-        return;
+    if (!ReadWholeFile(status.path, image, status.error)) {
+        status.state = status.error == ENOENT || status.error == ENOTDIR
+                           ? DataFileStatus::State::Missing
+                           : DataFileStatus::State::Unreadable;
+        return status;
+    }
     std::string text;
     if (!scramble::Decode(image, text)) {
+        status.state = DataFileStatus::State::Damaged;
         if (messages) {
             // "缺少文件!"
             static const std::string Missing = "\xC8\xB1\xC9\xD9\xCE\xC4\xBC\xFE!";
-            messages->ShowMessage(Missing, Missing);
+            messages->ShowMessage(Missing + " " + name, Missing);
         }
-        return;
+        return status;
     }
     target.swap(text);
+    status.state = DataFileStatus::State::Loaded;
+    return status;
 }
 
-bool WriteScrambledFile(const std::string& text, const std::string& path) {
-    const std::string image = scramble::Encode(text);
-    const std::string temp = path + ".tmp" + std::to_string(::getpid());
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = std::fwrite(image.data(), 1, image.size(), f) == image.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (::fsync(::fileno(f)) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+FileReplaceResult WriteScrambledFile(const std::string& text, const std::string& path,
+                                     FileReplacer& files) {
+    return files.Replace(path, scramble::Encode(text));
 }
 
 bool ReadTextFile(const std::string& name, std::string& target, const std::string& directory) {
     std::string data;
     const std::string path = directory.empty() ? name : JoinDataPath(directory, name);
-    if (!ReadWholeFile(path, data))
+    int error = 0;
+    if (!ReadWholeFile(path, data, error))
         return false;
     size_t nul = data.find('\0');
     if (nul != std::string::npos)

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "DataFileStatus.h"
+#include "Services.h"
+
 #include <cstdint>
 #include <string>
 
 namespace lumeqa {
-
-class MessageService;
 
 // The container of the shipped dictionary files: the body XORed with one key byte mixed with
 // the body length, then a four-byte trailer that identifies the format.
@@ -28,16 +29,17 @@ bool Decode(const std::string& image, std::string& text);
 // of this platform.
 std::string JoinDataPath(const std::string& directory, const std::string& name);
 
-// Reads and unscrambles directory/name into target. A file that cannot be opened leaves the
-// target unchanged silently; one with a wrong trailer shows "缺少文件!" through `messages`
-// (when given) and leaves the target unchanged.
-void ReadScrambledFile(std::string& target, const std::string& directory, const std::string& name,
-                       MessageService* messages);
+// Reads and unscrambles directory/name into target, and tells how that went. A file that
+// cannot be opened leaves the target unchanged silently; one with a wrong trailer shows
+// "缺少文件!" followed by the name through `messages` (when given) and leaves the target
+// unchanged.
+DataFileStatus ReadScrambledFile(std::string& target, const std::string& directory,
+                                 const std::string& name, MessageService* messages);
 
-// Writes text scrambled to `path` as given. The file is written to a temporary file beside it
-// and renamed over the old one, so a failure never leaves a damaged file. False when the file
-// cannot be written.
-bool WriteScrambledFile(const std::string& text, const std::string& path);
+// Writes text scrambled to `path` as given, through `files`: the old file is replaced whole or
+// not at all.
+FileReplaceResult WriteScrambledFile(const std::string& text, const std::string& path,
+                                     FileReplacer& files);
 
 // Reads the whole file (up to the first NUL byte) into target. With an empty directory the
 // name is used alone. False, target unchanged, when the file cannot be opened.

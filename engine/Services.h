@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Services the engine asks of its host. The engine declares them; the platform layer (or a
@@ -40,6 +41,32 @@ class ReverseConversion {
     // The candidate readings of `run` (GB18030), best first, each in hiragana (GB18030), no
     // two alike. False when the conversion itself fails; an empty list is no failure.
     virtual bool Candidates(const std::string& run, std::vector<std::string>& candidates) = 0;
+};
+
+// What became of a file replacement.
+struct FileReplaceResult {
+    enum class Status {
+        Replaced,
+        NotCreated, // no new file could be made there (missing folder, no permission)
+        ReadOnly,   // the file may not be written; it was left as it is
+        NotAFile,   // a folder stands at the path
+        Failed,     // writing failed (`error`); the old file is as it was
+    };
+    Status status = Status::Replaced;
+    int error = 0; // the system's error number of a failure, else 0
+
+    bool Ok() const { return status == Status::Replaced; }
+};
+
+// Replaces whole files for the engine.
+class FileReplacer {
+  public:
+    virtual ~FileReplacer() = default;
+    // Replaces the file at `path` with `bytes`, so that a reader sees either the old file or
+    // the new one, never a part. A missing file is created; an existing one keeps its mode and
+    // owner; a symbolic link is written through to its target. On any failure the old file
+    // stays as it was and nothing else is left behind.
+    virtual FileReplaceResult Replace(const std::string& path, std::string_view bytes) = 0;
 };
 
 } // namespace lumeqa

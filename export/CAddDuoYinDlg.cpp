@@ -5,10 +5,13 @@
 #include "MessageMap.h"
 #include "PhraseAdder.h"
 #include "ScrambledFile.h"
+#include "SystemFileReplacer.h"
 #include "TextCodec.h"
 
 #include <QFile>
 #include <QPixmap>
+
+#include <cstring>
 
 namespace lumeqa::exports {
 
@@ -69,12 +72,32 @@ void CAddDuoYinDlg::OnAdd() {
 
 bool CAddDuoYinDlg::SaveTable(const std::string& workingDirectory) {
     const std::string path = JoinDataPath(workingDirectory, TableName);
-    if (WriteScrambledFile(PhraseAdder::TableText(engine_.Stores().PhraseMap), path))
-        return true;
-    boxes_.MessageBox(parentWidget(),
-                      QString::fromUtf8("无法写入文件 %1, 新加的词组没有保存!\n\t--Tovrik")
-                          .arg(QFile::decodeName(QByteArray::fromStdString(path))),
-                      QString(), MB_OK);
+    const QString shown = QFile::decodeName(QByteArray::fromStdString(path));
+    QString problem;
+    // A table that did not load is not in the phrase map: writing the map would replace the
+    // file with less than it holds.
+    const DataFileStatus* loaded = engine_.Loader().FileStatus("e2.dat");
+    if (loaded && loaded->path == path && loaded->Failed()) {
+        if (loaded->state == DataFileStatus::State::Damaged)
+            problem = QString::fromUtf8("文件 %1 已损坏, 没有加载, 新加的词组没有保存!\n\t--Tovrik")
+                          .arg(shown);
+        else
+            problem = QString::fromUtf8("无法读取文件 %1 (%2), 新加的词组没有保存!\n\t--Tovrik")
+                          .arg(shown, QString::fromLocal8Bit(std::strerror(loaded->error)));
+    } else {
+        const FileReplaceResult written =
+            WriteScrambledFile(PhraseAdder::TableText(engine_.Stores().PhraseMap), path,
+                               SystemFileReplacer::Instance());
+        if (written.Ok())
+            return true;
+        if (written.status == FileReplaceResult::Status::ReadOnly)
+            problem =
+                QString::fromUtf8("文件 %1 是只读的, 新加的词组没有保存!\n\t--Tovrik").arg(shown);
+        else
+            problem =
+                QString::fromUtf8("无法写入文件 %1, 新加的词组没有保存!\n\t--Tovrik").arg(shown);
+    }
+    boxes_.MessageBox(parentWidget(), problem, QString(), MB_OK);
     return false;
 }
 

@@ -35,7 +35,9 @@ class CAddDuoYinDlg : public platform::CDialog {
     CAddDuoYinDlg(Engine& engine, platform::MessageBoxService& boxes, QWidget* parent = nullptr);
 
     // Writes every entry of the phrase map to the table file (replacing it whole, never
-    // leaving a damaged one). A failure is shown in a message box; false then.
+    // leaving a damaged one). A table file that failed to load (unreadable or damaged) is not
+    // written: the map lacks its phrases. A failure is shown in a message box, naming the
+    // file and why; false then.
     bool SaveTable(const std::string& workingDirectory);
 
   protected:

@@ -1,8 +1,7 @@
 #include "HtmlFile.h"
 
+#include "AtomicFile.h"
 #include "TextCodec.h"
-
-#include <cstdio>
 
 namespace lumeqa::exports {
 
@@ -21,13 +20,17 @@ std::string HtmlFile::Content(const HtmlDocument& document) {
 }
 
 HtmlFile::WriteResult HtmlFile::Write(const std::string& path, std::string_view bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    switch (platform::ReplaceFile(path, bytes).status) {
+    case FileReplaceResult::Status::Replaced:
+        return WriteResult::Written;
+    case FileReplaceResult::Status::NotCreated:
+    case FileReplaceResult::Status::ReadOnly:
+    case FileReplaceResult::Status::NotAFile:
         return WriteResult::NotCreated;
-    const bool written =
-        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    return written && closed ? WriteResult::Written : WriteResult::WriteFailed;
+    case FileReplaceResult::Status::Failed:
+        break;
+    }
+    return WriteResult::WriteFailed;
 }
 
 } // namespace lumeqa::exports

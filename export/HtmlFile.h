@@ -16,14 +16,15 @@ class HtmlFile {
 
     enum class WriteResult {
         Written,
-        NotCreated,  // the file could not be created or truncated; nothing was written
-        WriteFailed, // it was created, but writing or closing it failed
+        NotCreated,  // the file could not be created, or it may not be written; it is unchanged
+        WriteFailed, // writing failed (a full disk); an old file is unchanged
     };
 
     // The file's bytes for a document (GB18030).
     static std::string Content(const HtmlDocument& document);
 
-    // Creates or truncates the file and writes the bytes.
+    // Replaces the file with the bytes, or creates it (platform::ReplaceFile): an old file is
+    // only replaced by a complete new one.
     static WriteResult Write(const std::string& path, std::string_view bytes);
 };
 

@@ -1,6 +1,7 @@
 #include "SyntheticData.h"
 
 #include "ScrambledFile.h"
+#include "SystemFileReplacer.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -345,7 +346,8 @@ size_t SyntheticData::WriteFiles(const DataFiles& f, const std::string& folder) 
     std::filesystem::create_directories(folder);
     size_t bytes = 0;
     auto scrambled = [&](const char* name, const std::string& text) {
-        if (!WriteScrambledFile(text, folder + "/" + name))
+        if (!WriteScrambledFile(text, folder + "/" + name, platform::SystemFileReplacer::Instance())
+                 .Ok())
             throw std::runtime_error(std::string("cannot write ") + name);
         bytes += text.size() + 4;
     };

@@ -1,6 +1,7 @@
 // Writes a scrambled data file for the tests: reads UTF-8 text from standard input and
 // writes it, in the engine's encoding, scrambled to the file named by the argument.
 #include "ScrambledFile.h"
+#include "SystemFileReplacer.h"
 #include "TextCodec.h"
 
 #include <iostream>
@@ -13,7 +14,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string utf8{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    if (!lumeqa::WriteScrambledFile(lumeqa::platform::Utf8ToGb18030(utf8), argv[1])) {
+    if (!lumeqa::WriteScrambledFile(lumeqa::platform::Utf8ToGb18030(utf8), argv[1],
+                                    lumeqa::platform::SystemFileReplacer::Instance())
+             .Ok()) {
         std::cerr << argv[0] << ": cannot write " << argv[1] << "\n";
         return 1;
     }

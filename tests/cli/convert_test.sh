@@ -15,6 +15,7 @@ failures=0
 dat=$work/dat
 mkdir -p "$dat"
 printf '中zhong1\n国guo2\n体ti3\n你ni3\n好hao3\n一yi1\n个ge4\n' | "$scramble" "$dat/e3.dat"
+printf '.好\r\nhao4 好奇\r\n' | "$scramble" "$dat/e2.dat"
 printf '中 khk,khkk\r\n国 lgyi,lgy\r\n' | "$scramble" "$dat/e9.dat"
 printf '你好\n' | iconv -f UTF-8 -t GB18030 >"$dat/shangshengbiandiao.txt"
 printf '中zung1\n国gwok3\n' | "$scramble" "$dat/e8.dat"
@@ -35,10 +36,11 @@ printf '\xB9\xFA' >"$work/guo-gb18030.txt" # 国 in GB18030
 
 # --- helpers ---------------------------------------------------------------------------------
 # run INPUT ARGS...: runs the program with INPUT on standard input; sets status, out, err.
+run_as=() # a command that runs the program as another user
 run() {
     local input=$1
     shift
-    printf '%s' "$input" | "$convert" "$@" >"$work/out" 2>"$work/err"
+    printf '%s' "$input" | "${run_as[@]}" "$convert" "$@" >"$work/out" 2>"$work/err"
     status=$?
     out=$(
         cat "$work/out"
@@ -125,8 +127,42 @@ check 'after -- every argument is a file' 0 'zhongguo' '' "${D[@]}" -- "$work/zh
 # --- data folder -----------------------------------------------------------------------------
 (cd "$work" && check 'dat of the current directory by default' 0 'zhongguo' '中国') || failures=$((failures + 1))
 
-run '中国' --dat "$work/damaged/dat"
+run '中国' --dat "$work/damaged/dat" --allow-missing-data
 [[ $status == 0 && $out == '中国' && $err == *'缺少文件!'* ]] || fail 'damaged data file reported, characters kept'
+
+# The reading and the phrase table missing, unreadable or damaged: the file and why on standard
+# error, exit status 3, unless --allow-missing-data is given.
+if ((EUID == 0)); then
+    unprivileged=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+else
+    unprivileged=()
+fi
+chmod 755 "$work"
+#          file   how         result when allowed   why, in the message
+for case in 'e3.dat missing     中国      missing' \
+    'e2.dat missing     zhongguo  missing' \
+    'e3.dat unreadable  中国      cannot be read' \
+    'e2.dat unreadable  zhongguo  cannot be read' \
+    'e3.dat cut         中国      damaged' \
+    'e2.dat cut         zhongguo  damaged'; do
+    read -r file how allowed why <<<"$case"
+    spoiled=$work/spoiled-$how-$file
+    cp -r "$dat" "$spoiled"
+    run_as=()
+    case $how in
+    missing) rm "$spoiled/$file" ;;
+    unreadable) chmod 000 "$spoiled/$file" && run_as=("${unprivileged[@]}") ;;
+    cut) truncate -s 5 "$spoiled/$file" ;;
+    esac
+    check_error "$file $how: reported" 3 "'$spoiled/$file': $why" '中国' --dat "$spoiled"
+    check "$file $how: allowed" 0 "$allowed" '中国' --dat "$spoiled" --allow-missing-data
+    [[ $err == *"'$spoiled/$file': $why"* ]] || fail "$file $how: still reported when allowed"
+    run_as=()
+done
+mkdir -p "$work/no-data"
+(cd "$work/no-data" && check_error 'no data folder' 3 'no data folder' '中国') || failures=$((failures + 1))
+(cd "$work/no-data" && check 'no data folder, allowed' 0 '中国' '中国' --allow-missing-data) ||
+    failures=$((failures + 1))
 
 prefix=$work/installed
 if "$cmake" --install "$build" --component convert --prefix "$prefix" >/dev/null; then
@@ -202,6 +238,7 @@ fi
 # --- help and version ------------------------------------------------------------------------
 run '' --help
 [[ $status == 0 && $out == *'--tone-digits'* && $out == *'--input-encoding'* && -z $err ]] || fail '--help'
+[[ $out == *'--allow-missing-data'* && $out == *'3 a data file'* ]] || fail '--help names the data status'
 run '' --version
 [[ $status == 0 && $out =~ ^lumeqa-convert\ [0-9]+\.[0-9]+ && -z $err ]] || fail '--version'
 

@@ -69,7 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Expect(raw == fuzz::UpToNul(image), "the plain reader stops at the first NUL");
 
     // Writer and reader agree.
-    Expect(WriteScrambledFile(image, folder.path() + "/written.dat"), "the writer writes");
+    fuzz::PlainFileReplacer files;
+    Expect(WriteScrambledFile(image, folder.path() + "/written.dat", files).Ok(),
+           "the writer writes");
     std::string reread;
     ReadScrambledFile(reread, folder.path(), "written.dat", nullptr);
     Expect(reread == fuzz::UpToNul(image), "a written file reads back");

@@ -35,6 +35,19 @@ inline void PrintBytes(const char* label, std::string_view s) {
     std::fprintf(stderr, "\"\n");
 }
 
+// Writes a replaced file directly (the fuzz targets link the engine alone).
+class PlainFileReplacer : public FileReplacer {
+  public:
+    FileReplaceResult Replace(const std::string& path, std::string_view bytes) override {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out)
+            return {FileReplaceResult::Status::Failed, 0};
+        return {};
+    }
+};
+
 // One scratch folder per fuzzing process, removed when the process exits normally.
 class ScratchFolder {
   public:

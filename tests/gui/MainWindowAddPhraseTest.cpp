@@ -1,6 +1,6 @@
 // The add-phrase dialog from the main window's menu: Add merging into the phrase map at once,
 // OK writing the phrase table that a fresh engine then reads, Cancel writing nothing, and a
-// failed write reported.
+// failed write reported; a table that did not load is never written back.
 #include "CAddDuoYinDlg.h"
 #include "ControlIds.h"
 #include "MainWindowFixture.h"
@@ -11,6 +11,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <sys/stat.h>
 
 using namespace lumeqa;
 using namespace lumeqa::test;
@@ -133,6 +136,50 @@ TEST_F(AddPhraseTest, AFailedWriteIsReportedAndLeavesNoFile) {
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_NE(boxes.texts[0].toStdString().find("e2.dat"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(TablePath()));
+}
+
+TEST_F(AddPhraseTest, ATableThatDidNotLoadIsNeverWrittenBack) {
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> spoil;
+        const char* why; // in the message
+    };
+    const Case cases[] = {
+        {"cut short",
+         [](const std::string& path) {
+             std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+         },
+         "已损坏"},
+        {"unreadable", [](const std::string& path) { ::chmod(path.c_str(), 0); }, "无法读取"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteData();
+        c.spoil(TablePath());
+        const std::string before = bytes(TablePath());
+        const auto mode = std::filesystem::status(TablePath()).permissions();
+        ScopedUnprivilegedUser::GiveFolder(dir.path());
+        {
+            ScopedUnprivilegedUser user;
+            Open();
+            boxes.texts.clear();
+            RunDialog({{"会", "kuai4", "会计"}}, true);
+            EXPECT_EQ(boxes.texts.size(), 1u);
+            const std::string message = boxes.texts.empty() ? "" : boxes.texts[0].toStdString();
+            EXPECT_NE(message.find(TablePath()), std::string::npos) << message;
+            EXPECT_NE(message.find(c.why), std::string::npos) << message;
+            EXPECT_NE(message.find("没有保存"), std::string::npos) << message;
+            // The additions stay for this run.
+            EXPECT_EQ(engine.Stores().PhraseMap.count(G("会")), 1u);
+            Close();
+        }
+        EXPECT_EQ(bytes(TablePath()), before);
+        EXPECT_EQ(std::filesystem::status(TablePath()).permissions(), mode);
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QProgressBar>
 
 #include <filesystem>
+#include <unistd.h>
+#include <vector>
 
 using namespace lumeqa;
 using namespace lumeqa::test;
@@ -202,4 +204,32 @@ TEST(JapaneseServiceFinder, LooksAtTwentyServicesAndTheFirst255BytesOfEach) {
     EXPECT_EQ(app::JapaneseServiceFinder::Find(services, "IME"), &wanted);
     EXPECT_EQ(app::JapaneseServiceFinder::Find({&late}, "IME"), nullptr);
     EXPECT_EQ(app::JapaneseServiceFinder::Find({&late}, "xx"), &late);
+}
+
+TEST_F(MainWindowTest, TemporaryFilesLeftByAKilledRunAreRemovedAtStart) {
+    // A process number above any the system gives out: no such process runs.
+    const std::string gone = "2147483647";
+    const std::vector<std::string> leftovers = {
+        "dat/e2.dat.tmp-" + gone + "-0", "dat/Vantaleo.ini.tmp-" + gone + "-12",
+        "dat/e2.dat.tmp" + gone, // the name an older version gave its temporary file
+    };
+    const std::vector<std::string> kept = {
+        // A replacement in progress in a process that runs (this one).
+        "dat/e2.dat.tmp-" + std::to_string(::getpid()) + "-0",
+        // Files of the user that only look alike.
+        "dat/notes.tmp.txt",
+        "dat/e2.dat.tmp-12x-0",
+        "dat/.tmp-" + gone + "-0",
+    };
+    for (const std::string& name : leftovers)
+        dir.Write(name, "half a file");
+    for (const std::string& name : kept)
+        dir.Write(name, "kept");
+    Open();
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(dir.path() + "/" + name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(dir.path() + "/" + name)) << name;
+    // The data itself is loaded as usual.
+    EXPECT_EQ(engine.Loader().FileStatus("e2.dat")->state, DataFileStatus::State::Loaded);
 }

@@ -4,15 +4,19 @@
 #include "Engine.h"
 #include "ScrambledFile.h"
 #include "Services.h"
+#include "SystemFileReplacer.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -30,6 +34,10 @@ class RecordingMessages : public MessageService {
     }
     std::vector<std::pair<std::string, std::string>> shown;
 };
+
+FileReplacer& Files() {
+    return platform::SystemFileReplacer::Instance();
+}
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -94,7 +102,7 @@ TEST(ScrambledFile, WrittenImageIsBodyThenTrailer) {
         TempDir dir;
         const std::string text = AllBytes(length);
         const std::string path = dir.path() + "/e3.dat";
-        ASSERT_TRUE(WriteScrambledFile(text, path));
+        ASSERT_TRUE(WriteScrambledFile(text, path, Files()).Ok());
         const std::string image = ReadBytes(path);
         EXPECT_EQ(image.size(), length + 4);
         EXPECT_EQ(image, HandScrambled(text));
@@ -160,8 +168,9 @@ TEST(ScrambledFile, BadOrMissingFilesLeaveTheTargetAlone) {
         ReadScrambledFile(target, dir.path(), "dat\\e3.dat", &messages);
         EXPECT_EQ(target, "previous");
         ASSERT_EQ(messages.shown.size(), c.messages);
+        // The message names the file.
         for (const auto& [text, caption] : messages.shown) {
-            EXPECT_EQ(U(text), "缺少文件!");
+            EXPECT_EQ(U(text), "缺少文件! dat\\e3.dat");
             EXPECT_EQ(U(caption), "缺少文件!");
         }
     }
@@ -197,12 +206,12 @@ TEST(ScrambledFile, EmptyBodyLoadsAsEmptyText) {
 
 TEST(ScrambledFile, WriterReportsAPathItCannotCreate) {
     TempDir dir;
-    EXPECT_FALSE(WriteScrambledFile("text", dir.path() + "/no-such-folder/e2.dat"));
-    EXPECT_FALSE(WriteScrambledFile("text", dir.path())); // a folder, not a file
+    EXPECT_FALSE(WriteScrambledFile("text", dir.path() + "/no-such-folder/e2.dat", Files()).Ok());
+    EXPECT_FALSE(WriteScrambledFile("text", dir.path(), Files()).Ok()); // a folder, not a file
     // Rewriting an existing file replaces it whole.
     const std::string path = dir.path() + "/e2.dat";
-    ASSERT_TRUE(WriteScrambledFile(AllBytes(300), path));
-    ASSERT_TRUE(WriteScrambledFile("short", path));
+    ASSERT_TRUE(WriteScrambledFile(AllBytes(300), path, Files()).Ok());
+    ASSERT_TRUE(WriteScrambledFile("short", path, Files()).Ok());
     EXPECT_EQ(ReadBytes(path), HandScrambled("short"));
 }
 
@@ -321,10 +330,11 @@ TEST(LoadDictionaries, OneMessagePerDamagedFile) {
     engine.SetMessageService(&messages);
     engine.LoadDictionaries(dir.path(), {});
     ASSERT_EQ(messages.shown.size(), 2u);
-    for (const auto& [text, caption] : messages.shown) {
-        EXPECT_EQ(text, kMissing);
+    // Each names its file.
+    EXPECT_EQ(U(messages.shown[0].first), "缺少文件! e3.dat");
+    EXPECT_EQ(U(messages.shown[1].first), "缺少文件! e9.dat");
+    for (const auto& [text, caption] : messages.shown)
         EXPECT_EQ(caption, kMissing);
-    }
     EXPECT_TRUE(engine.Stores().ReadingTable.empty());
     EXPECT_TRUE(engine.Stores().WubiTable.empty());
     EXPECT_EQ(U(engine.Stores().PhraseTable), ".中\nzhong1 中国\n");
@@ -596,5 +606,55 @@ TEST(ZhuyinMap, TabLines) {
         for (const auto& [key, value] : engine.Stores().ZhuyinMap)
             got[U(key)] = U(value);
         EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST(LoadDictionaries, EachScrambledFileHasItsStatus) {
+    using State = DataFileStatus::State;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> spoil;
+        State state;
+        int error;
+    };
+    const Case cases[] = {
+        {"loaded", [](const std::string&) {}, State::Loaded, 0},
+        {"missing", [](const std::string& p) { std::filesystem::remove(p); }, State::Missing,
+         ENOENT},
+        {"mode 000", [](const std::string& p) { ::chmod(p.c_str(), 0); }, State::Unreadable,
+         EACCES},
+        {"a folder",
+         [](const std::string& p) {
+             std::filesystem::remove(p);
+             std::filesystem::create_directory(p);
+         },
+         State::Unreadable, EISDIR},
+        {"cut short", [](const std::string& p) { std::filesystem::resize_file(p, 3); },
+         State::Damaged, 0},
+        {"another format", [](const std::string& p) { WriteBytes(p, "plain text\n"); },
+         State::Damaged, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.WriteScrambled("dat/e2.dat", G(".中\nzhong1 中国\n"));
+        const std::string path = dir.path() + "/dat/e2.dat";
+        c.spoil(path);
+        test::ScopedUnprivilegedUser::GiveFolder(dir.path());
+        test::ScopedUnprivilegedUser user;
+        Engine engine;
+        engine.LoadDictionaries(dir.path(), {});
+        const DataFileStatus* status = engine.Loader().FileStatus("e2.dat");
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->state, c.state);
+        EXPECT_EQ(status->error, c.error);
+        EXPECT_EQ(status->path, path);
+        EXPECT_EQ(status->Failed(), c.state == State::Unreadable || c.state == State::Damaged);
+        // Every scrambled file of the load has a status, in the order read.
+        std::vector<std::string> names;
+        for (const DataFileStatus& s : engine.Loader().FileStatuses())
+            names.push_back(s.name);
+        EXPECT_EQ(names, (std::vector<std::string>{"e3.dat", "e2.dat", "e8.dat", "e7.dat", "e1.dat",
+                                                   "e9.dat", "e4.dat"}));
     }
 }

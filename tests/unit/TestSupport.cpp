@@ -1,12 +1,15 @@
 #include "TestSupport.h"
 
 #include "ScrambledFile.h"
+#include "SystemFileReplacer.h"
 #include "TextCodec.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace lumeqa::test {
 
@@ -39,8 +42,42 @@ void TempDir::Write(const std::string& relative, std::string_view bytes) const {
 void TempDir::WriteScrambled(const std::string& relative, std::string_view text) const {
     std::filesystem::path p = std::filesystem::path(path_) / relative;
     std::filesystem::create_directories(p.parent_path());
-    if (!WriteScrambledFile(std::string(text), p.string()))
+    if (!WriteScrambledFile(std::string(text), p.string(), platform::SystemFileReplacer::Instance())
+             .Ok())
         throw std::runtime_error("cannot write " + p.string());
+}
+
+namespace {
+// The user "nobody" of Debian.
+constexpr uid_t UnprivilegedUid = 65534;
+constexpr gid_t UnprivilegedGid = 65534;
+} // namespace
+
+ScopedUnprivilegedUser::ScopedUnprivilegedUser() {
+    if (::geteuid() != 0)
+        return;
+    if (::setegid(UnprivilegedGid) != 0 || ::seteuid(UnprivilegedUid) != 0)
+        throw std::runtime_error("cannot take the unprivileged user");
+    switched_ = true;
+}
+
+ScopedUnprivilegedUser::~ScopedUnprivilegedUser() {
+    if (!switched_)
+        return;
+    if (::seteuid(0) != 0 || ::setegid(0) != 0)
+        std::abort();
+}
+
+void ScopedUnprivilegedUser::GiveFolder(const std::string& path) {
+    if (::geteuid() != 0)
+        return;
+    auto give = [](const std::filesystem::path& p) {
+        if (::lchown(p.c_str(), UnprivilegedUid, UnprivilegedGid) != 0)
+            throw std::runtime_error("cannot give " + p.string() + " away");
+    };
+    give(path);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
+        give(entry.path());
 }
 
 } // namespace lumeqa::test

@@ -29,4 +29,22 @@ class TempDir {
     std::string path_;
 };
 
+// While it lives, file permissions are checked as an unprivileged user: a suite that runs as
+// root (to which file modes mean nothing) takes the user "nobody" as its effective user. Does
+// nothing for a suite that runs unprivileged already.
+class ScopedUnprivilegedUser {
+  public:
+    ScopedUnprivilegedUser();
+    ~ScopedUnprivilegedUser();
+    ScopedUnprivilegedUser(const ScopedUnprivilegedUser&) = delete;
+    ScopedUnprivilegedUser& operator=(const ScopedUnprivilegedUser&) = delete;
+
+    // Gives a folder and everything in it to that user (a suite running unprivileged owns it
+    // already), so that the user may write there.
+    static void GiveFolder(const std::string& path);
+
+  private:
+    bool switched_ = false;
+};
+
 } // namespace lumeqa::test
