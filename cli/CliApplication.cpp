@@ -1,5 +1,6 @@
 #include "CliApplication.h"
 
+#include "AtomicFile.h"
 #include "CliArguments.h"
 #include "CliOptionTable.h"
 #include "ConvertCommand.h"
@@ -81,11 +82,12 @@ int CliApplication::Write(const std::string& text) {
 int CliApplication::WriteFile(const std::string& path, const std::string& bytes) {
     if (path == "-")
         return Write(bytes);
-    switch (exports::HtmlFile::Write(path, bytes)) {
+    FileReplaceResult outcome;
+    switch (exports::HtmlFile::Write(path, bytes, &outcome)) {
     case exports::HtmlFile::WriteResult::NotCreated:
-        return Fail("cannot create '" + path + "'");
+        return Fail("cannot create '" + path + "': " + platform::ReplaceFailureText(outcome));
     case exports::HtmlFile::WriteResult::WriteFailed:
-        return Fail("cannot write '" + path + "'");
+        return Fail("cannot write '" + path + "': " + platform::ReplaceFailureText(outcome));
     case exports::HtmlFile::WriteResult::Written:
         break;
     }

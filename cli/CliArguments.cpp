@@ -80,8 +80,9 @@ std::string CliArguments::HelpText(std::string_view program) const {
         text += "  " + h + std::string(width - h.size() + 2, ' ') + std::string(option.Help) + "\n";
     }
     text += "\nExit status: 0 done, 1 an input could not be read or the result not written,\n"
-            "2 wrong arguments, 3 a data file the conversion needs (e3.dat, e2.dat) or the data\n"
-            "folder is missing, unreadable or damaged (see --allow-missing-data).\n";
+            "2 wrong arguments, 3 the data folder, or for pinyin and zhuyin the reading or the\n"
+            "phrase table (e3.dat, e2.dat), is missing, unreadable or damaged (see\n"
+            "--allow-missing-data).\n";
     return text;
 }
 

@@ -39,6 +39,9 @@ void ConvertCommand::LoadData(const std::string& dataFolder) {
 
 std::vector<DataFileStatus> ConvertCommand::MissingData() const {
     std::vector<DataFileStatus> missing;
+    const bool pinyin = pass_ == CliPass::Standard && engine_.WubiOutput == 0;
+    if (!pinyin)
+        return missing;
     for (const char* name : RequiredFiles) {
         const DataFileStatus* status = engine_.Loader().FileStatus(name);
         if (status && status->state != DataFileStatus::State::Loaded)

@@ -25,9 +25,10 @@ class ConvertCommand {
     // Loads the data files of a folder.
     void LoadData(const std::string& dataFolder);
 
-    // The files a conversion needs, the reading and the phrase table.
+    // The files the pinyin and zhuyin conversion needs, the reading and the phrase table.
     static constexpr const char* RequiredFiles[] = {"e3.dat", "e2.dat"};
-    // Those of them that did not load at the last LoadData, each with its status.
+    // Those of them that did not load at the last LoadData, each with its status, when the
+    // chosen pass is that conversion (the Orvena, kana and Wubi passes use other files).
     std::vector<DataFileStatus> MissingData() const;
 
     // Opens what the chosen pass needs from the system (MeCab for kana). Returns an error

@@ -19,8 +19,12 @@ std::string HtmlFile::Content(const HtmlDocument& document) {
     return bytes;
 }
 
-HtmlFile::WriteResult HtmlFile::Write(const std::string& path, std::string_view bytes) {
-    switch (platform::ReplaceFile(path, bytes).status) {
+HtmlFile::WriteResult HtmlFile::Write(const std::string& path, std::string_view bytes,
+                                      FileReplaceResult* outcome) {
+    const FileReplaceResult result = platform::ReplaceFile(path, bytes);
+    if (outcome)
+        *outcome = result;
+    switch (result.status) {
     case FileReplaceResult::Status::Replaced:
         return WriteResult::Written;
     case FileReplaceResult::Status::NotCreated:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HtmlBuilder.h"
+#include "Services.h"
 
 #include <string>
 #include <string_view>
@@ -25,7 +26,9 @@ class HtmlFile {
 
     // Replaces the file with the bytes, or creates it (platform::ReplaceFile): an old file is
     // only replaced by a complete new one.
-    static WriteResult Write(const std::string& path, std::string_view bytes);
+    // `outcome`, when given, receives what the replacement reported (why it failed).
+    static WriteResult Write(const std::string& path, std::string_view bytes,
+                             FileReplaceResult* outcome = nullptr);
 };
 
 } // namespace lumeqa::exports

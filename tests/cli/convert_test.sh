@@ -159,6 +159,9 @@ for case in 'e3.dat missing     中国      missing' \
     [[ $err == *"'$spoiled/$file': $why"* ]] || fail "$file $how: still reported when allowed"
     run_as=()
 done
+# The other passes do not read those two files.
+check 'e3.dat missing: no matter to orvena' 0 'zung1gwok3' '中国' --dat "$work/spoiled-missing-e3.dat" --orvena
+check 'e2.dat cut: no matter to wubi' 0 'khklgyi' '中国' --dat "$work/spoiled-cut-e2.dat" --wubi 86
 mkdir -p "$work/no-data"
 (cd "$work/no-data" && check_error 'no data folder' 3 'no data folder' '中国') || failures=$((failures + 1))
 (cd "$work/no-data" && check 'no data folder, allowed' 0 '中国' '中国' --allow-missing-data) ||
@@ -204,6 +207,11 @@ check_error 'html needs spaces' 2 '请选择"加上空格"!'$'\n\t''Tovrik' '中
     --layout pinyin-above --html "$work/no.html"
 [[ ! -e $work/no.html ]] || fail 'no html file after a refusal'
 check_error 'html file name missing' 2 "'--html' needs a value" '中国' "${D[@]}" --html
+cp "$work/old.html" "$work/read-only.html"
+chmod 444 "$work/read-only.html"
+check_error 'html over a read-only file: refused' 1 "cannot create '$work/read-only.html': read-only file" \
+    '中国' "${D[@]}" "${H[@]}" --layout pinyin-above --html "$work/read-only.html"
+cmp -s "$work/old.html" "$work/read-only.html" || fail 'html: the read-only file is kept'
 check_error 'html file that cannot be created' 1 "cannot create '$work/nowhere/out.html'" '中国' \
     "${D[@]}" "${H[@]}" --layout pinyin-above --html "$work/nowhere/out.html"
 if [[ -w /dev/full ]]; then
@@ -238,7 +246,7 @@ fi
 # --- help and version ------------------------------------------------------------------------
 run '' --help
 [[ $status == 0 && $out == *'--tone-digits'* && $out == *'--input-encoding'* && -z $err ]] || fail '--help'
-[[ $out == *'--allow-missing-data'* && $out == *'3 a data file'* ]] || fail '--help names the data status'
+[[ $out == *'--allow-missing-data'* && $out == *'3 the data folder'* ]] || fail '--help names the data status'
 run '' --version
 [[ $status == 0 && $out =~ ^lumeqa-convert\ [0-9]+\.[0-9]+ && -z $err ]] || fail '--version'
 
