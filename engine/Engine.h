@@ -47,6 +47,9 @@ class Engine {
     // Reads the third-tone word list when it is still empty (the switch turned on later).
     void LoadSandhiWordsIfEmpty(const std::string& workingDirectory);
     const std::string& DataFolder() const { return dataFolder_; }
+    // The file of the data folder the phrase table was loaded from (the one a Big5 system
+    // loads, or the other), where the phrase map is saved.
+    const char* PhraseTableFile() const { return phraseTableFile_; }
 
     const DictionaryStores& Stores() const { return stores_; }
     // Write access to the stores; the lookup indexes are rebuilt before the next lookup.
@@ -188,6 +191,7 @@ class Engine {
     DictionaryStores stores_;
     DictionaryLoader loader_;
     std::string dataFolder_;
+    const char* phraseTableFile_ = lumeqa::PhraseTableFile(false);
     MessageService* messages_ = nullptr;
     TraditionalFolding* folding_ = nullptr;
     ProgressService* progress_ = nullptr;

@@ -68,7 +68,8 @@ void CAddDuoYinDlg::OnAdd() {
 }
 
 bool CAddDuoYinDlg::SaveTable(const std::string& workingDirectory) {
-    const std::string path = JoinDataPath(workingDirectory, TableName);
+    const std::string path =
+        JoinDataPath(workingDirectory, std::string("dat\\") + engine_.PhraseTableFile());
     if (WriteScrambledFile(PhraseAdder::TableText(engine_.Stores().PhraseMap), path))
         return true;
     boxes_.MessageBox(parentWidget(),
