@@ -51,19 +51,11 @@ bool CReplaceDlg::OnInitDialog() {
     SetBitmap(AddButton, ResourceImages::Bitmap(ResourceImages::AddButton));
     SetBitmap(DeleteButton, ResourceImages::Bitmap(ResourceImages::DeleteButton));
 
-    const char* section = ReplaceListLoader::Section;
-    if (file_.ReadInt(section, "NeedReplace", 0) != 0)
+    const ReplaceListLoader::StoredTable table = ReplaceListLoader(file_).Read();
+    if (table.needReplace)
         SetChecked(EnableCheck, true);
-    const int count = file_.ReadInt(section, "Count", 0);
-    for (int i = 1; i <= count; ++i) {
-        const std::string number = std::to_string(i);
-        const std::string find =
-            file_.ReadString(section, "S" + number, "", ReplaceListLoader::FieldSize);
-        if (find.empty())
-            continue;
-        const std::string replacement =
-            file_.ReadString(section, "D" + number, "", ReplaceListLoader::FieldSize);
-        const QString item = ItemText(FromGb(find), FromGb(replacement));
+    for (size_t i = 0; i + 1 < table.pairs.size(); i += 2) {
+        const QString item = ItemText(FromGb(table.pairs[i]), FromGb(table.pairs[i + 1]));
         if (!ListHasPrefix(item))
             AddItem(item);
     }

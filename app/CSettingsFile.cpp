@@ -16,6 +16,10 @@ std::int32_t CSettingsFile::ReadInt(std::string_view section, std::string_view k
     return file_.ReadInt(section, key, defaultValue);
 }
 
+platform::IniSection CSettingsFile::ReadSection(std::string_view section) const {
+    return file_.Section(section);
+}
+
 bool CSettingsFile::WriteString(std::string_view section, std::string_view key,
                                 std::string_view text) {
     return file_.WriteString(section, key, text);

@@ -31,6 +31,9 @@ class CSettingsFile {
     // `defaultValue` when the key is missing.
     std::int32_t ReadInt(std::string_view section, std::string_view key,
                          std::int32_t defaultValue) const;
+    // Every key of a section from one reading of the file, for a reader of many keys (the same
+    // rules as ReadString and ReadInt).
+    platform::IniSection ReadSection(std::string_view section) const;
     // False when the file could not be written (the value is then kept in memory for the run).
     bool WriteString(std::string_view section, std::string_view key, std::string_view text);
     // The integer in decimal ("%d") through WriteString.

@@ -5,9 +5,10 @@
 
 namespace lumeqa::app {
 
-// The simulated line wrap: a CR LF after every `splitLine` bytes of GB18030 text, a
-// double-byte character counting 2 and never split; a line feed or carriage return already in
-// the text restarts the count.
+// The simulated line wrap: a CR LF after every `splitLine` columns of GB18030 text, a
+// single-byte character taking one column and a double-byte or four-byte character two (it is
+// never split, and may pass the limit); a line feed or carriage return already in the text
+// restarts the count.
 class LineBreaker {
   public:
     explicit LineBreaker(int splitLine) : splitLine_(splitLine) {}

@@ -78,6 +78,14 @@ const DataFileStatus* DictionaryLoader::FileStatus(std::string_view name) const 
     return nullptr;
 }
 
+const char* ReadingTableFile(bool big5System) {
+    return big5System ? "e6.dat" : "e3.dat";
+}
+
+const char* PhraseTableFile(bool big5System) {
+    return big5System ? "e5.dat" : "e2.dat";
+}
+
 void DictionaryLoader::LoadSandhiWords(DictionaryStores& stores, const std::string& dataFolder) {
     ReadTextFile("shangshengbiandiao.txt", stores.SandhiWords, dataFolder);
 }
@@ -91,8 +99,8 @@ void DictionaryLoader::LoadDictionaries(DictionaryStores& stores, const std::str
         const char* text;
     };
     const Source sources[] = {
-        {&stores.ReadingTable, Reading, settings.Big5System ? "e6.dat" : "e3.dat", "shengpizi.txt"},
-        {&stores.PhraseTable, Phrase, settings.Big5System ? "e5.dat" : "e2.dat", "duoyinzi.txt"},
+        {&stores.ReadingTable, Reading, ReadingTableFile(settings.Big5System), "shengpizi.txt"},
+        {&stores.PhraseTable, Phrase, PhraseTableFile(settings.Big5System), "duoyinzi.txt"},
         {&stores.OrvenaReadingTable, OrvenaReading, "e8.dat", "shengpizi_yueyu.txt"},
         {&stores.OrvenaPhraseTable, OrvenaPhrase, "e7.dat", "duoyinzi_yueyu.txt"},
     };

@@ -44,6 +44,11 @@ class DictionaryLoader {
     std::vector<DataFileStatus> statuses_;
 };
 
+// The scrambled files of the reading table and of the phrase table: a Big5 system has a pair
+// of its own.
+const char* ReadingTableFile(bool big5System);
+const char* PhraseTableFile(bool big5System);
+
 // Builds PhraseMap (from empty) out of the phrase records of a table.
 void BuildPhraseMap(const std::string& phraseTable, StringMap& phraseMap);
 

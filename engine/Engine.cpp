@@ -16,6 +16,7 @@ void Engine::LoadDictionaries(const std::string& workingDirectory, const LoadSet
 
 void Engine::LoadDictionariesFrom(const std::string& dataFolder, const LoadSettings& settings) {
     dataFolder_ = dataFolder;
+    phraseTableFile_ = lumeqa::PhraseTableFile(settings.Big5System);
     ThirdToneOn = settings.ThirdToneSandhi;
     YiQiBaBuOn = settings.YiQiBaBu;
     loader_.LoadDictionaries(stores_, dataFolder, settings, messages_);

@@ -49,6 +49,9 @@ class Engine {
     const std::string& DataFolder() const { return dataFolder_; }
     // How the scrambled data files fared at the last load.
     const DictionaryLoader& Loader() const { return loader_; }
+    // The file of the data folder the phrase table was loaded from (the one a Big5 system
+    // loads, or the other), where the phrase map is saved.
+    const char* PhraseTableFile() const { return phraseTableFile_; }
 
     const DictionaryStores& Stores() const { return stores_; }
     // Write access to the stores; the lookup indexes are rebuilt before the next lookup.
@@ -190,6 +193,7 @@ class Engine {
     DictionaryStores stores_;
     DictionaryLoader loader_;
     std::string dataFolder_;
+    const char* phraseTableFile_ = lumeqa::PhraseTableFile(false);
     MessageService* messages_ = nullptr;
     TraditionalFolding* folding_ = nullptr;
     ProgressService* progress_ = nullptr;

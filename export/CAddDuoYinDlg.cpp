@@ -71,12 +71,13 @@ void CAddDuoYinDlg::OnAdd() {
 }
 
 bool CAddDuoYinDlg::SaveTable(const std::string& workingDirectory) {
-    const std::string path = JoinDataPath(workingDirectory, TableName);
+    const std::string path =
+        JoinDataPath(workingDirectory, std::string("dat\\") + engine_.PhraseTableFile());
     const QString shown = QFile::decodeName(QByteArray::fromStdString(path));
     QString problem;
     // A table that did not load is not in the phrase map: writing the map would replace the
     // file with less than it holds.
-    const DataFileStatus* loaded = engine_.Loader().FileStatus("e2.dat");
+    const DataFileStatus* loaded = engine_.Loader().FileStatus(engine_.PhraseTableFile());
     if (loaded && loaded->path == path && loaded->Failed()) {
         if (loaded->state == DataFileStatus::State::Damaged)
             problem = QString::fromUtf8("文件 %1 已损坏, 没有加载, 新加的词组没有保存!\n\t--Tovrik")

@@ -27,17 +27,16 @@ class CAddDuoYinDlg : public platform::CDialog {
     static constexpr int PhrasesEdit = 1098;
     static constexpr int AddButton = 1099;
     static constexpr int StatusLine = 1042;
-    // The phrase table, in the working directory.
-    static constexpr const char* TableName = "dat\\e2.dat";
 
     // The phrase map is the engine's, changed through its write access (so that its lookup
     // indexes follow).
     CAddDuoYinDlg(Engine& engine, platform::MessageBoxService& boxes, QWidget* parent = nullptr);
 
-    // Writes every entry of the phrase map to the table file (replacing it whole, never
-    // leaving a damaged one). A table file that failed to load (unreadable or damaged) is not
-    // written: the map lacks its phrases. A failure is shown in a message box, naming the
-    // file and why; false then.
+    // Writes every entry of the phrase map to the table file it was loaded from (e2.dat, or
+    // e5.dat on a Big5 system) in the working directory's "dat" folder (replacing it whole,
+    // never leaving a damaged one). A table file that failed to load (unreadable or damaged)
+    // is not written: the map lacks its phrases. A failure is shown in a message box, naming
+    // the file and why; false then.
     bool SaveTable(const std::string& workingDirectory);
 
   protected:

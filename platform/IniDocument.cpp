@@ -124,10 +124,28 @@ std::optional<std::string> IniDocument::Value(std::string_view section,
         return std::nullopt;
     std::string_view k, v;
     SplitKeyLine(lines_[at].text, k, v);
-    v = Trimmed(v);
+    return std::string(Unquoted(v));
+}
+
+std::string_view IniDocument::Unquoted(std::string_view raw) {
+    std::string_view v = Trimmed(raw);
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
-    return std::string(v);
+    return v;
+}
+
+IniSection IniDocument::Section(std::string_view section) const {
+    IniSection keys;
+    const size_t header = FindSection(section);
+    if (header == npos)
+        return keys;
+    const size_t end = SectionEnd(header);
+    for (size_t i = header + 1; i < end; ++i) {
+        std::string_view k, v;
+        if (SplitKeyLine(lines_[i].text, k, v))
+            keys.Add(k, std::string(Unquoted(v)));
+    }
+    return keys;
 }
 
 void IniDocument::Insert(size_t at, std::string text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IniSection.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,9 @@ class IniDocument {
     // one pair of enclosing quotation marks (" or ') removed. Empty when the section or the key
     // is missing.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+    // Every key of a section with its value (as Value gives it): the first section of that
+    // name, empty when there is none.
+    IniSection Section(std::string_view section) const;
 
     // Sets the value of a key as "key=value". A missing key is added after the last non-blank
     // line of its section, a missing section at the end of the text.
@@ -36,6 +41,9 @@ class IniDocument {
     // Compares names ignoring the case of ASCII letters; the bytes of a double-byte character
     // are compared as they are.
     static bool SameName(std::string_view a, std::string_view b);
+    // A raw value as Value gives it: white space trimmed at both ends, then one pair of
+    // enclosing quotation marks removed.
+    static std::string_view Unquoted(std::string_view raw);
 
   private:
     struct Line {

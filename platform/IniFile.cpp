@@ -37,6 +37,14 @@ class UnsavedValues {
         entries_.push_back({path, std::string(section), std::string(key), std::string(value)});
     }
 
+    // Every remembered value of one section of a file.
+    void Overlay(const std::string& path, std::string_view section, IniSection& keys) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const Entry& e : entries_)
+            if (e.path == path && IniDocument::SameName(e.section, section))
+                keys.Set(e.key, e.value);
+    }
+
     void Forget(const std::string& path, std::string_view section, std::string_view key) {
         std::lock_guard<std::mutex> lock(mutex_);
         std::erase_if(entries_, [&](const Entry& e) {
@@ -82,6 +90,12 @@ std::optional<std::string> IniFile::Value(std::string_view section, std::string_
     if (auto unsaved = Unsaved().Find(path_, section, key))
         return unsaved;
     return IniDocument(ReadWholeFile(path_)).Value(section, key);
+}
+
+IniSection IniFile::Section(std::string_view section) const {
+    IniSection keys = IniDocument(ReadWholeFile(path_)).Section(section);
+    Unsaved().Overlay(path_, section, keys);
+    return keys;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IniSection.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -31,6 +33,9 @@ class IniFile {
 
     // The value of a key (see IniDocument::Value), or nothing when it is missing.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+    // Every key of a section, from one reading of the file (values of failed writes included),
+    // for a reader that asks for many keys.
+    IniSection Section(std::string_view section) const;
 
     // The value, or `defaultValue` when the key is missing, cut to a field of `size` bytes.
     std::string ReadString(std::string_view section, std::string_view key,

@@ -60,9 +60,9 @@ class AddPhraseTest : public MainWindowTest {
     std::string TablePath() const { return dir.path() + "/dat/e2.dat"; }
 
     // The reading list of a character as a fresh engine loads it from disk.
-    std::string ListedAfterRestart(const char* characterUtf8) {
+    std::string ListedAfterRestart(const char* characterUtf8, bool big5System = false) {
         Engine fresh;
-        fresh.LoadDictionaries(dir.path(), lumeqa::LoadSettings());
+        fresh.LoadDictionaries(dir.path(), {.Big5System = big5System});
         std::string list;
         fresh.ListReadings(G(characterUtf8), OptToneDigits, list);
         return U(list);
@@ -81,6 +81,30 @@ TEST_F(AddPhraseTest, AddTakesEffectAtOnceAndOkSavesTheWholeTable) {
     EXPECT_NE(listed.find("kuai4 会计 财会"), std::string::npos) << listed;
     EXPECT_EQ(ListedAfterRestart("中"), before);
     EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(AddPhraseTest, OkSavesThePhraseTableTheLocaleLoads) {
+    struct Case {
+        bool big5;
+        const char* saved;
+        const char* untouched;
+    };
+    const Case cases[] = {{false, "e2.dat", "e5.dat"}, {true, "e5.dat", "e2.dat"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        WriteData();
+        big5Locale = c.big5;
+        Open();
+        const std::string untouched = dir.path() + "/dat/" + c.untouched;
+        const auto before = std::filesystem::last_write_time(untouched);
+        const std::string other = ListedAfterRestart("会", !c.big5);
+        RunDialog({{"会", "kuài", "会计"}}, true);
+        const std::string listed = ListedAfterRestart("会", c.big5);
+        EXPECT_NE(listed.find("kuai4 会计"), std::string::npos) << listed;
+        EXPECT_EQ(ListedAfterRestart("会", !c.big5), other);
+        EXPECT_EQ(std::filesystem::last_write_time(untouched), before);
+        Close();
+    }
 }
 
 TEST_F(AddPhraseTest, TheNextConversionUsesTheNewReading) {

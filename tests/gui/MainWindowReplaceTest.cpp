@@ -250,6 +250,18 @@ TEST_F(ReplaceDialogTest, AShorterListLeavesTheOldKeysUnread) {
     EXPECT_EQ(engine.ReplaceList, (ReplaceList{"a", "1", "b", "2"}));
 }
 
+TEST_F(ReplaceDialogTest, ACountFarPastThePairsListsThePairsPresent) {
+    Open();
+    WriteSettings("[ReplacePinyin]\nNeedReplace=1\nCount=2147483647\nS1=u\nD1=w\nS3=o\nD3=0\n");
+    RunDialog([](QWidget* d) {
+        EXPECT_EQ(Items(d), (std::vector<std::string>{"u-->w", "o-->0"}));
+        Press(d, IDOK);
+    });
+    EXPECT_EQ(Stored("Count"), "2");
+    EXPECT_EQ(Stored("S2"), "o");
+    EXPECT_EQ(engine.ReplaceList, (ReplaceList{"u", "w", "o", "0"}));
+}
+
 TEST_F(ReplaceDialogTest, AFindTextWithTheArrowIsSplitAtTheFirstArrow) {
     Open();
     RunDialog([](QWidget* d) {

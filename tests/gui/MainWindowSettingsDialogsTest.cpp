@@ -43,13 +43,17 @@ void SetCheck(QWidget* dialog, int id, bool on) {
 
 } // namespace
 
-TEST(LineBreaks, InsertLineBreaksCountsBytes) {
+TEST(LineBreaks, InsertLineBreaksCountsColumns) {
     struct Case {
         int split;
         std::string source;
         std::string result;
     };
     const std::string zhong = G("中"), wen = G("文");
+    // Four bytes each in GB18030.
+    const std::string smile = G("😀"), rare = G("𠀀");
+    ASSERT_EQ(smile.size(), 4u);
+    ASSERT_EQ(rare.size(), 4u);
     const std::vector<Case> cases = {
         {4, zhong + wen + zhong + wen, zhong + wen + "\r\n" + zhong + wen + "\r\n"},
         {3, "abcdef", "abc\r\ndef\r\n"},
@@ -65,6 +69,11 @@ TEST(LineBreaks, InsertLineBreaksCountsBytes) {
         // A lone first byte at the end is copied as it is and counts 2.
         {4, "ab\x81", "ab\x81\r\n"},
         {5, "ab\x81", "ab\x81"},
+        // A four-byte character is one character of two columns, never split.
+        {2, "a" + smile + "b", "a" + smile + "\r\nb"},
+        {4, rare + rare + rare, rare + rare + "\r\n" + rare},
+        {3, zhong + smile + "a", zhong + smile + "\r\na"},
+        {1, smile + "\r\n" + rare, smile + "\r\n\r\n" + rare + "\r\n"},
     };
     for (const Case& c : cases) {
         std::string out = "keep";

@@ -27,10 +27,6 @@ def gb(text):
     return text.encode("gb18030")
 
 
-def big5(text):
-    return text.encode("cp950")
-
-
 class Output:
     def __init__(self, root):
         self.root = root
@@ -359,24 +355,6 @@ def big5_ideographs():
     return chars
 
 
-def readings_big5(d):
-    chars = d.big5
-    forms = {}
-    for c in chars:
-        s = d.ts_chars.get(c)
-        if s:
-            forms[c] = s[0]
-    # jieba's data is simplified: a traditional character is counted under its simplified form
-    # when it is that form's first traditional one (於 under 于, not 剋 under 克)
-    jieba_forms = {c: s for c, s in forms.items() if (d.st_chars.get(s) or [None])[0] == c}
-    return lx.CharacterReadings(chars, d.unihan, d.terra_chars, d.cedict_singles, d.lex,
-                                traditional=True, forms=forms, variants=d.variants,
-                                light=d.light, surnames=d.surnames, tags=d.tags,
-                                name_counts=d.name_counts, jieba_forms=jieba_forms,
-                                unknown_votes=d.unknown_votes, group_votes=d.group_votes,
-                                bound=d.bound), chars
-
-
 def main(argv):
     if len(argv) == 2 and argv[1] == "--missing":
         missing = sources.missing_inputs()
@@ -393,21 +371,17 @@ def main(argv):
     rd = readings_gbk(d)
     # no source gives these a Mandarin reading; the engine copies them through as they are
     d.unread = [c for c in d.gbk if c not in rd.lines]
-    out.scrambled("e3.txt", gb(reading_lines(d.gbk, rd, gb)))
+    e3 = gb(reading_lines(d.gbk, rd, gb))
+    out.scrambled("e3.txt", e3)
     t2, _ = build_phrases(d.lex, rd, False, lx.gbk_writable, MIN_FREQUENCY,
                           classifiers=d.classifiers, tags=d.tags)
-    out.scrambled("e2.txt", gb(phrase_records(t2, lx.gbk_writable)))
+    e2 = gb(phrase_records(t2, lx.gbk_writable))
+    out.scrambled("e2.txt", e2)
 
-    # e6 / e5
-    rb, b5chars = readings_big5(d)
-    out.scrambled("e6.txt", big5(reading_lines(b5chars, rb, big5)))
-    # jieba's tags are those of the simplified forms
-    tags5 = {c: d.tags[s] for c in b5chars for s in [d.simplified_forms.get(c, c)]
-             if s in d.tags}
-    t5, _ = build_phrases(d.lex, rb, True, lx.big5_writable, MIN_FREQUENCY,
-                          classifiers=d.classifiers, tags=tags5,
-                          numerals=phrases.NUMERALS_TRADITIONAL)
-    out.scrambled("e5.txt", big5(phrase_records(t5, lx.big5_writable)))
+    # e6 / e5, the pair a Big5 system loads: the engine's text is GB18030 whatever the locale,
+    # so they are the same tables, and every user gets the same readings for the same text
+    out.scrambled("e6.txt", e3)
+    out.scrambled("e5.txt", e2)
 
     # e8 / e7
     jyut_chars = sources.read_jyut_chars()
@@ -432,16 +406,14 @@ def main(argv):
 
     # e4: every toneless syllable of every reading written above
     syllables = set()
-    for table in (rd.lines, rb.lines):
-        for lines in table.values():
-            syllables.update(r[:-1] for r in lines)
-    for t in (t2, t5):
-        for ch, recs in t.records.items():
-            syllables.update(r[:-1] for r in recs)
-            for r in recs:
-                for _, nxt in t.phrases[ch].get(r, []):
-                    if nxt:
-                        syllables.add(nxt[:-1])
+    for lines in rd.lines.values():
+        syllables.update(r[:-1] for r in lines)
+    for ch, recs in t2.records.items():
+        syllables.update(r[:-1] for r in recs)
+        for r in recs:
+            for _, nxt in t2.phrases[ch].get(r, []):
+                if nxt:
+                    syllables.add(nxt[:-1])
     zh = {}
     for s in sorted(syllables):
         z = tables.zhuyin(s)
