@@ -276,13 +276,19 @@ TEST_F(MainWindowTest, ADamagedDataFileIsNamedInTheMissingFileMessage) {
         app::MainWindowContext context = PrepareContext();
         context.engine = &started;
         OpenWith(std::move(context));
-        std::vector<QString> texts, captions;
+        std::vector<std::string> texts, captions;
         for (const std::string& file : c.named) {
-            texts.push_back(QString::fromUtf8("缺少文件! ") + QString::fromStdString(file));
-            captions.push_back(QString::fromUtf8("缺少文件!"));
+            texts.push_back("缺少文件! " + file);
+            captions.push_back("缺少文件!");
         }
-        EXPECT_EQ(boxes.texts, texts);
-        EXPECT_EQ(boxes.captions, captions);
+        auto utf8 = [](const std::vector<QString>& shown) {
+            std::vector<std::string> out;
+            for (const QString& s : shown)
+                out.push_back(s.toStdString());
+            return out;
+        };
+        EXPECT_EQ(utf8(boxes.texts), texts);
+        EXPECT_EQ(utf8(boxes.captions), captions);
         EXPECT_EQ(boxes.types, std::vector<unsigned>(c.named.size(), platform::MB_OK));
         // The window converts all the same, with what it could load.
         EXPECT_EQ(ResultUtf8(), Expected(SampleUtf8, state.LastOptions));
