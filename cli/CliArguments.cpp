@@ -80,9 +80,10 @@ std::string CliArguments::HelpText(std::string_view program) const {
         text += "  " + h + std::string(width - h.size() + 2, ' ') + std::string(option.Help) + "\n";
     }
     text += "\nExit status: 0 done, 1 an input could not be read or the result not written,\n"
-            "2 wrong arguments, 3 the data folder, or for pinyin and zhuyin the reading or the\n"
-            "phrase table (e3.dat, e2.dat), is missing, unreadable or damaged (see\n"
-            "--allow-missing-data).\n";
+            "2 wrong arguments, 3 the data folder or a data file the chosen conversion reads is\n"
+            "missing, unreadable or damaged (see --allow-missing-data). The files each\n"
+            "conversion reads: pinyin e3.dat and e2.dat, zhuyin also e4.dat; Orvena e8.dat and\n"
+            "e7.dat; Wubi (also with --orvena) e9.dat; --romaji e1.dat; kana none.\n";
     return text;
 }
 

@@ -140,7 +140,7 @@ const std::vector<OptionSpec>& CliOptionTable() {
         ValueOption("--html", "FILE", "write an HTML file with the readings as ruby instead (needs --layout pinyin-above or hanzi-above and --add-spaces; - for standard output)", SetExportFile(&CliSettings::HtmlFile)),
         ValueOption("--docx", "FILE", "write a Word document (.docx) with the readings as ruby instead (needs --layout pinyin-above or hanzi-above and --add-spaces; - for standard output)", SetExportFile(&CliSettings::DocxFile)),
         ValueOption("--dat", "DIR", "the folder of the data files (default: ./dat, else the installed data)", ParseDataFolder),
-        FlagOption("--allow-missing-data", "convert even when the data folder, or the reading or the phrase table (e3.dat, e2.dat), is missing, unreadable or damaged (characters without data are copied)",
+        FlagOption("--allow-missing-data", "convert even when the data folder or a data file the chosen conversion reads (see Exit status) is missing, unreadable or damaged (characters without data are copied)",
                    [](CliSettings& s) { s.AllowMissingData = true; }),
         FlagOption("--help", "show this help", [](CliSettings& s) { s.Action = CliAction::Help; }),
         FlagOption("--version", "show the version", [](CliSettings& s) { s.Action = CliAction::Version; }),

@@ -1,6 +1,7 @@
 #include "ConvertCommand.h"
 
 #include "MecabReverseConversion.h"
+#include "Options.h"
 #include "TextCodec.h"
 
 namespace lumeqa::cli {
@@ -37,12 +38,35 @@ void ConvertCommand::LoadData(const std::string& dataFolder) {
     engine_.LoadDictionariesFrom(dataFolder, load_);
 }
 
+ConvertCommand::Pass ConvertCommand::ChosenPass() const {
+    if (pass_ == CliPass::Kana)
+        return Pass::Kana;
+    if (engine_.WubiOutput != 0)
+        return Pass::Wubi;
+    return pass_ == CliPass::Orvena ? Pass::Orvena : Pass::Standard;
+}
+
+std::vector<std::string> ConvertCommand::NeededFiles() const {
+    switch (ChosenPass()) {
+    case Pass::Standard:
+        if (options_ & OptZhuyin)
+            return {"e3.dat", "e2.dat", "e4.dat"};
+        return {"e3.dat", "e2.dat"};
+    case Pass::Wubi:
+        return {"e9.dat"};
+    case Pass::Orvena:
+        return {"e8.dat", "e7.dat"};
+    case Pass::Kana:
+        if (options_ & OptHanziOnly) // romaji
+            return {"e1.dat"};
+        return {};
+    }
+    return {};
+}
+
 std::vector<DataFileStatus> ConvertCommand::MissingData() const {
     std::vector<DataFileStatus> missing;
-    const bool pinyin = pass_ == CliPass::Standard && engine_.WubiOutput == 0;
-    if (!pinyin)
-        return missing;
-    for (const char* name : RequiredFiles) {
+    for (const std::string& name : NeededFiles()) {
         const DataFileStatus* status = engine_.Loader().FileStatus(name);
         if (status && status->state != DataFileStatus::State::Loaded)
             missing.push_back(*status);
@@ -57,12 +81,18 @@ std::string ConvertCommand::Convert(std::string text) {
             text.swap(segmented);
     }
     std::string result;
-    if (pass_ == CliPass::Kana)
+    switch (ChosenPass()) {
+    case Pass::Kana:
         engine_.ConvertTextKana(text, options_, result);
-    else if (pass_ == CliPass::Orvena && engine_.WubiOutput == 0)
+        break;
+    case Pass::Orvena:
         engine_.ConvertTextOrvena(text, options_, result);
-    else
+        break;
+    case Pass::Standard:
+    case Pass::Wubi:
         engine_.ConvertText(text, options_, result);
+        break;
+    }
     return result;
 }
 

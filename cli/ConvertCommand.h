@@ -25,10 +25,12 @@ class ConvertCommand {
     // Loads the data files of a folder.
     void LoadData(const std::string& dataFolder);
 
-    // The files the pinyin and zhuyin conversion needs, the reading and the phrase table.
-    static constexpr const char* RequiredFiles[] = {"e3.dat", "e2.dat"};
-    // Those of them that did not load at the last LoadData, each with its status, when the
-    // chosen pass is that conversion (the Orvena, kana and Wubi passes use other files).
+    // The data files the chosen conversion reads: pinyin the reading and the phrase table
+    // (e3.dat, e2.dat) and zhuyin also the zhuyin forms (e4.dat); Orvena its reading and phrase
+    // table (e8.dat, e7.dat); Wubi codes the Wubi table (e9.dat); kana the romaji table
+    // (e1.dat) when the readings are written in romaji (the kana come from MeCab).
+    std::vector<std::string> NeededFiles() const;
+    // Those of them that did not load at the last LoadData, each with its status.
     std::vector<DataFileStatus> MissingData() const;
 
     // Opens what the chosen pass needs from the system (MeCab for kana). Returns an error
@@ -42,6 +44,10 @@ class ConvertCommand {
     uint32_t Options() const { return options_; }
 
   private:
+    enum class Pass { Standard, Wubi, Orvena, Kana };
+    // The pass that converts: Wubi codes win over Orvena readings.
+    Pass ChosenPass() const;
+
     LoadSettings load_;
     Engine engine_;
     uint32_t options_;

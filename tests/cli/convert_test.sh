@@ -19,6 +19,8 @@ printf '.好\r\nhao4 好奇\r\n' | "$scramble" "$dat/e2.dat"
 printf '中 khk,khkk\r\n国 lgyi,lgy\r\n' | "$scramble" "$dat/e9.dat"
 printf '你好\n' | iconv -f UTF-8 -t GB18030 >"$dat/shangshengbiandiao.txt"
 printf '中zung1\n国gwok3\n' | "$scramble" "$dat/e8.dat"
+printf '.国\r\ngwok3 中国\r\n' | "$scramble" "$dat/e7.dat"
+printf 'zhong\tㄓㄨㄥ\nguo\tㄍㄨㄛ\n' | "$scramble" "$dat/e4.dat"
 printf '中国\r\n你好\r\n' | iconv -f UTF-8 -t GB18030 >"$dat/分词2.txt"
 : >"$dat/分词3.txt"
 : >"$dat/分词4.txt"
@@ -130,22 +132,33 @@ check 'after -- every argument is a file' 0 'zhongguo' '' "${D[@]}" -- "$work/zh
 run '中国' --dat "$work/damaged/dat" --allow-missing-data
 [[ $status == 0 && $out == '中国' && $err == *'缺少文件!'* ]] || fail 'damaged data file reported, characters kept'
 
-# The reading and the phrase table missing, unreadable or damaged: the file and why on standard
-# error, exit status 3, unless --allow-missing-data is given.
+# A data file the chosen conversion reads missing, unreadable or damaged: the file and why on
+# standard error, exit status 3, unless --allow-missing-data is given. Each pass needs its own
+# files: pinyin e3 and e2 (zhuyin e4 as well), Orvena e8 and e7, Wubi e9, romaji e1.
 if ((EUID == 0)); then
     unprivileged=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 else
     unprivileged=()
 fi
 chmod 755 "$work"
-#          file   how         result when allowed   why, in the message
-for case in 'e3.dat missing     中国      missing' \
-    'e2.dat missing     zhongguo  missing' \
-    'e3.dat unreadable  中国      cannot be read' \
-    'e2.dat unreadable  zhongguo  cannot be read' \
-    'e3.dat cut         中国      damaged' \
-    'e2.dat cut         zhongguo  damaged'; do
-    read -r file how allowed why <<<"$case"
+#           file   how         options (, between)          input result when allowed  why, in the message
+for case in 'e3.dat missing    -                            中国  中国           missing' \
+    'e2.dat missing            -                            中国  zhongguo       missing' \
+    'e3.dat unreadable         -                            中国  中国           cannot be read' \
+    'e2.dat unreadable         -                            中国  zhongguo       cannot be read' \
+    'e3.dat cut                -                            中国  中国           damaged' \
+    'e2.dat cut                -                            中国  zhongguo       damaged' \
+    'e4.dat cut                --zhuyin,--tone-digits       中国  12             damaged' \
+    'e8.dat missing            --orvena                     中国  中国           missing' \
+    'e7.dat cut                --orvena                     中国  zung1gwok3     damaged' \
+    'e7.dat unreadable         --orvena                     中国  zung1gwok3     cannot be read' \
+    'e9.dat cut                --orvena,--wubi=86           中国  中国           damaged' \
+    'e9.dat missing            --wubi=98                    中国  中国           missing' \
+    'e1.dat cut                --romaji,--layout=hanzi-left 漢字  漢字(n)\r\n    damaged'; do
+    read -r file how options input allowed why <<<"$case"
+    args=()
+    [[ $options == - ]] || IFS=, read -ra args <<<"$options"
+    printf -v allowed '%b' "$allowed"
     spoiled=$work/spoiled-$how-$file
     cp -r "$dat" "$spoiled"
     run_as=()
@@ -154,14 +167,27 @@ for case in 'e3.dat missing     中国      missing' \
     unreadable) chmod 000 "$spoiled/$file" && run_as=("${unprivileged[@]}") ;;
     cut) truncate -s 5 "$spoiled/$file" ;;
     esac
-    check_error "$file $how: reported" 3 "'$spoiled/$file': $why" '中国' --dat "$spoiled"
-    check "$file $how: allowed" 0 "$allowed" '中国' --dat "$spoiled" --allow-missing-data
-    [[ $err == *"'$spoiled/$file': $why"* ]] || fail "$file $how: still reported when allowed"
+    name="$file $how, $options"
+    check_error "$name: reported" 3 "'$spoiled/$file': $why" "$input" --dat "$spoiled" "${args[@]}"
+    check "$name: allowed" 0 "$allowed" "$input" --dat "$spoiled" "${args[@]}" --allow-missing-data
+    [[ $err == *"'$spoiled/$file': $why"* ]] || fail "$name: still reported when allowed"
     run_as=()
 done
-# The other passes do not read those two files.
-check 'e3.dat missing: no matter to orvena' 0 'zung1gwok3' '中国' --dat "$work/spoiled-missing-e3.dat" --orvena
-check 'e2.dat cut: no matter to wubi' 0 'khklgyi' '中国' --dat "$work/spoiled-cut-e2.dat" --wubi 86
+# A file the chosen conversion does not read is no matter to it.
+#           folder               options (, between)  input result
+for case in 'missing-e3.dat      --orvena             中国  zung1gwok3' \
+    'cut-e2.dat                  --wubi=86            中国  khklgyi' \
+    'cut-e4.dat                  -                    中国  zhongguo' \
+    'missing-e8.dat              --orvena,--wubi=86   中国  khklgyi' \
+    'cut-e7.dat                  --zhuyin             中国  ㄓㄨㄥㄍㄨㄛ' \
+    'cut-e9.dat                  --orvena             中国  zung1gwok3' \
+    'cut-e1.dat                  --kana               漢字  かんじ\r\n'; do
+    read -r folder options input result <<<"$case"
+    args=()
+    [[ $options == - ]] || IFS=, read -ra args <<<"$options"
+    printf -v result '%b' "$result"
+    check "$folder: no matter to $options" 0 "$result" "$input" --dat "$work/spoiled-$folder" "${args[@]}"
+done
 mkdir -p "$work/no-data"
 (cd "$work/no-data" && check_error 'no data folder' 3 'no data folder' '中国') || failures=$((failures + 1))
 (cd "$work/no-data" && check 'no data folder, allowed' 0 '中国' '中国' --allow-missing-data) ||
@@ -247,6 +273,8 @@ fi
 run '' --help
 [[ $status == 0 && $out == *'--tone-digits'* && $out == *'--input-encoding'* && -z $err ]] || fail '--help'
 [[ $out == *'--allow-missing-data'* && $out == *'3 the data folder'* ]] || fail '--help names the data status'
+[[ $out == *'zhuyin also e4.dat'* && $out == *'Orvena e8.dat and'* && $out == *'--romaji e1.dat'* ]] ||
+    fail '--help names the files of each conversion'
 run '' --version
 [[ $status == 0 && $out =~ ^lumeqa-convert\ [0-9]+\.[0-9]+ && -z $err ]] || fail '--version'
 

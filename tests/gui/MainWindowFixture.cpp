@@ -132,6 +132,7 @@ app::MainWindowContext MainWindowTest::PrepareContext() {
     settingsFile.SetPath(app::CSettingsFile::PathIn(dir.path()));
     app::LoadSettings(settingsFile, settings, colors);
     app::MainWindowContext context = doubles;
+    engine.SetMessageService(&boxes);
     context.engine = &engine;
     context.settings = &settings;
     context.settingsFile = &settingsFile;

@@ -52,8 +52,10 @@ inline void Press(QWidget* dialog, int id) {
     button->click();
 }
 
-// Answers message boxes from a queue (then with `fallback`) and records what they said.
-class FakeMessageBoxes : public platform::MessageBoxService {
+// Answers message boxes from a queue (then with `fallback`) and records what they said. Also
+// the engine's message service, as the program's message boxes are: its GB18030 texts are
+// recorded as boxes with an OK button and no owner.
+class FakeMessageBoxes : public platform::MessageBoxService, public lumeqa::MessageService {
   public:
     int MessageBox(QWidget*, const QString& text, const QString& caption, unsigned type) override {
         texts.push_back(text);
@@ -64,6 +66,10 @@ class FakeMessageBoxes : public platform::MessageBoxService {
         int answer = answers.front();
         answers.pop_front();
         return answer;
+    }
+    void ShowMessage(const std::string& text, const std::string& caption) override {
+        MessageBox(nullptr, QString::fromStdString(U(text)), QString::fromStdString(U(caption)),
+                   platform::MB_OK);
     }
     std::vector<QString> texts;
     std::vector<QString> captions;

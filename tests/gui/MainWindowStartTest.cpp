@@ -1,5 +1,5 @@
 // Opening the main window: the option controls from "Type", the sample text converted, the
-// Japanese input service, the settings file with garbage values.
+// Japanese input service, the settings file with garbage values, a damaged data file.
 #include "ControlIds.h"
 #include "FontFaces.h"
 #include "JapaneseServiceFinder.h"
@@ -10,7 +10,9 @@
 #include <QProgressBar>
 
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using namespace lumeqa;
@@ -232,4 +234,65 @@ TEST_F(MainWindowTest, TemporaryFilesLeftByAKilledRunAreRemovedAtStart) {
         EXPECT_TRUE(std::filesystem::exists(dir.path() + "/" + name)) << name;
     // The data itself is loaded as usual.
     EXPECT_EQ(engine.Loader().FileStatus("e2.dat")->state, DataFileStatus::State::Loaded);
+}
+
+TEST_F(MainWindowTest, ADamagedDataFileIsNamedInTheMissingFileMessage) {
+    auto cut = [this](const std::string& name) {
+        const std::string path = dir.path() + "/dat/" + name;
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    };
+    auto foreign = [this](const std::string& name) {
+        dir.Write("dat/" + name, "not a data file of this program");
+    };
+    auto remove = [this](const std::string& name) {
+        std::filesystem::remove(dir.path() + "/dat/" + name);
+    };
+    struct Case {
+        const char* name;
+        bool big5;
+        std::vector<std::pair<std::function<void(const std::string&)>, std::string>> spoil;
+        std::vector<std::string> named; // the files the boxes name, in order
+    };
+    const Case cases[] = {
+        {"the reading table cut short", false, {{cut, "e3.dat"}}, {"e3.dat"}},
+        {"the phrase table in another format", false, {{foreign, "e2.dat"}}, {"e2.dat"}},
+        {"both: one box each", false, {{foreign, "e2.dat"}, {cut, "e3.dat"}}, {"e3.dat", "e2.dat"}},
+        {"Big5 locale: the file it reads", true, {{cut, "e6.dat"}, {cut, "e3.dat"}}, {"e6.dat"}},
+        // No file is no damaged file: the window starts without a box, as it always has.
+        {"a missing reading table", false, {{remove, "e3.dat"}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteData();
+        for (const auto& [spoil, file] : c.spoil)
+            spoil(file);
+        big5Locale = c.big5;
+        boxes.texts.clear();
+        boxes.captions.clear();
+        boxes.types.clear();
+        // A start of the program: an engine that has loaded nothing yet.
+        Engine started;
+        started.SetMessageService(&boxes);
+        app::MainWindowContext context = PrepareContext();
+        context.engine = &started;
+        OpenWith(std::move(context));
+        std::vector<std::string> texts, captions;
+        for (const std::string& file : c.named) {
+            texts.push_back("缺少文件! " + file);
+            captions.push_back("缺少文件!");
+        }
+        auto utf8 = [](const std::vector<QString>& shown) {
+            std::vector<std::string> out;
+            for (const QString& s : shown)
+                out.push_back(s.toStdString());
+            return out;
+        };
+        EXPECT_EQ(utf8(boxes.texts), texts);
+        EXPECT_EQ(utf8(boxes.captions), captions);
+        EXPECT_EQ(boxes.types, std::vector<unsigned>(c.named.size(), platform::MB_OK));
+        // The window converts all the same, with what it could load.
+        EXPECT_EQ(ResultUtf8(), Expected(SampleUtf8, state.LastOptions));
+        Close();
+        state = {};
+    }
 }
