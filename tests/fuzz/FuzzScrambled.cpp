@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         Expect(target == before, "a bad file leaves the target alone");
         Expect(messages.count == 1, "one message for a bad file");
-        Expect(messages.lastText == MissingFileMessage &&
+        Expect(messages.lastText == MissingFileMessage + " e3.dat" &&
                    messages.lastCaption == MissingFileMessage,
-               "the message and its caption are the missing-file text");
+               "the message names the file; its caption is the missing-file text");
     }
     // The same name written with a backslash, as the loader names its files.
     std::string viaDat = before;
