@@ -98,8 +98,11 @@ int CliApplication::Run(const std::vector<std::string>& args) {
 
     std::string text;
     std::string error;
-    if (!InputReader(in_).Read(settings.Files, settings.Encoding, text, error))
+    std::vector<std::string> warnings;
+    if (!InputReader(in_).Read(settings.Files, settings.Encoding, text, error, warnings))
         return Fail(error);
+    for (const std::string& warning : warnings)
+        Warn(warning);
 
     std::string dataFolder = settings.DataFolder;
     if (dataFolder.empty()) {
