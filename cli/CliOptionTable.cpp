@@ -138,7 +138,7 @@ const std::vector<OptionSpec>& CliOptionTable() {
         FlagOption("--no-yiqibabu", "the rule of 一七八不 off", [](CliSettings& s) { s.YiQiBaBu = false; }),
         ValueOption("--input-encoding", "ENC", "auto (the default: UTF-8 unless the text reads as GB18030 as a whole), utf-8 or gb18030; bad UTF-8 sequences become U+FFFD, counted on standard error", ParseEncoding),
         ValueOption("--html", "FILE", "write an HTML file with the readings as ruby instead (needs --layout pinyin-above or hanzi-above and --add-spaces; - for standard output)", SetExportFile(&CliSettings::HtmlFile)),
-        ValueOption("--docx", "FILE", "write a Word document (.docx) with the readings as ruby instead (needs --layout pinyin-above or hanzi-above and --add-spaces; - for standard output)", SetExportFile(&CliSettings::DocxFile)),
+        ValueOption("--docx", "FILE", "write a Word document (.docx) with the readings as ruby instead (needs --layout pinyin-above or hanzi-above and --add-spaces; - for standard output; control characters, U+FFFE and U+FFFF are left out, counted on standard error)", SetExportFile(&CliSettings::DocxFile)),
         ValueOption("--dat", "DIR", "the folder of the data files (default: ./dat, else the installed data)", ParseDataFolder),
         FlagOption("--help", "show this help", [](CliSettings& s) { s.Action = CliAction::Help; }),
         FlagOption("--version", "show the version", [](CliSettings& s) { s.Action = CliAction::Version; }),
