@@ -110,7 +110,7 @@ const std::vector<OptionSpec>& CliOptionTable() {
         BitOption("--upper-case", OptUpperCase, "upper-case every reading"),
         BitOption("--initials-only", OptInitialsOnly, "only the first letter of every reading"),
         BitOption("--hanzi-only", OptHanziOnly, "drop ASCII text (line breaks stay)"),
-        BitOption("--add-spaces", OptAddSpaces, "a space after every syllable"),
+        BitOption("--add-spaces", OptAddSpaces, "a space after every syllable (none inside a character with its combining marks, an emoji sequence or a flag)"),
         BitOption("--traditional", OptTraditional, "map traditional characters to simplified first"),
         BitOption("--tone-marks", OptToneMarks, "tone marks on the vowels (zhuyin: tone symbols)"),
         BitOption("--print-forms", OptPrintForms, "print forms of g, a and v"),

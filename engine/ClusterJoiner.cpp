@@ -147,8 +147,7 @@ ClusterJoiner::Kind ClusterJoiner::KindOf(std::string_view c) {
     return In(SupplementaryPictographic, cp) ? Kind::Pictographic : Kind::Other;
 }
 
-bool ClusterJoiner::Next(std::string_view character) {
-    const Kind kind = KindOf(character);
+bool ClusterJoiner::NextOf(Kind kind) {
     bool joins = false;
     switch (kind) {
     case Kind::Extend:

@@ -18,7 +18,19 @@ class ClusterJoiner {
   public:
     // Takes the next character of the text (its one, two or four bytes). True when it
     // continues the cluster of the character before it.
-    bool Next(std::string_view character);
+    bool Next(std::string_view character) {
+        // Most characters: printable ASCII and the two-byte characters outside the symbol rows
+        // 0xA1 to 0xA8 (every Chinese character) continue nothing and are no pictograph.
+        const auto lead = static_cast<unsigned char>(character[0]);
+        if ((character.size() == 1 && lead >= 0x20 && lead != 0x7F) ||
+            (character.size() == 2 && (lead < 0xA1 || lead > 0xA8))) {
+            previous_ = Kind::Other;
+            pictographRun_ = false;
+            regionalOpen_ = false;
+            return false;
+        }
+        return NextOf(KindOf(character));
+    }
 
   private:
     enum class Kind : uint8_t {
@@ -31,6 +43,7 @@ class ClusterJoiner {
         Pictographic
     };
     static Kind KindOf(std::string_view character);
+    bool NextOf(Kind kind);
 
     Kind previous_ = Kind::None;
     bool pictographRun_ = false;  // the cluster so far is a pictograph with marks
