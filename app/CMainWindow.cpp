@@ -472,9 +472,16 @@ LRESULT CMainWindow::OnDropFiles(WPARAM files, LPARAM) {
     droppedFilePath_ = dropped->paths.front();
     std::string bytes;
     ReadTextFile(droppedFilePath_, bytes, std::string());
-    inputText_ = ExternalToGb18030(bytes);
+    platform::DecodeProblems problems;
+    inputText_ = ExternalToGb18030(bytes, problems);
     ShowStrings();
     Convert();
+    if (problems.badSequences > 0)
+        context_.services.messageBoxes->MessageBox(
+            this,
+            texts::BadSequencesReplaced(QFile::decodeName(droppedFilePath_.c_str()),
+                                        problems.badSequences, problems.firstBadOffset),
+            QString(), MB_OK);
     return 0;
 }
 

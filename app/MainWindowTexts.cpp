@@ -46,6 +46,14 @@ QString NoResult() {
     return QString::fromUtf8("没有转换结果!\nTovrik");
 }
 
+QString BadSequencesReplaced(const QString& file, size_t count, size_t firstOffset) {
+    return QString::fromUtf8("文件 %1 中有%2处无效的UTF-8字节, 已替换为\"\uFFFD\" "
+                             "(第一处的字节偏移: %3)!\n\tTovrik")
+        .arg(file)
+        .arg(count)
+        .arg(firstOffset);
+}
+
 QString WubiCaption(int wubiVersion) {
     return QString::fromUtf8(wubiVersion == 1 ? "输出五笔编码86" : "输出五笔编码98");
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 #include <string>
 
 // The texts the main window shows or puts into its boxes.
@@ -23,6 +25,10 @@ QString ReplaceAlreadyAdded();
 QString ReplaceNothingSelected();
 // The message of the text export when the result box is empty.
 QString NoResult();
+
+// The message after a drop of a file read as UTF-8 whose bad sequences became U+FFFD: how
+// many there were and the byte offset of the first.
+QString BadSequencesReplaced(const QString& file, size_t count, size_t firstOffset);
 
 // The caption of the Wubi check box 1021 for a Wubi version.
 QString WubiCaption(int wubiVersion);

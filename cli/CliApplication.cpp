@@ -11,9 +11,11 @@
 #include "InputReader.h"
 #include "OpenCcFolding.h"
 #include "Options.h"
+#include "RubyPairingWalk.h"
 #include "StackedLayoutCheck.h"
 #include "StderrMessages.h"
 #include "TextCodec.h"
+#include "XmlUnfitCharacters.h"
 
 #include <cstring>
 #include <ostream>
@@ -128,8 +130,11 @@ int CliApplication::Run(const std::vector<std::string>& args) {
 
     std::string text;
     std::string error;
-    if (!InputReader(in_).Read(settings.Files, settings.Encoding, text, error))
+    std::vector<std::string> warnings;
+    if (!InputReader(in_).Read(settings.Files, settings.Encoding, text, error, warnings))
         return Fail(error);
+    for (const std::string& warning : warnings)
+        Warn(warning);
 
     std::string dataFolder = settings.DataFolder;
     if (dataFolder.empty()) {
@@ -176,6 +181,13 @@ int CliApplication::Run(const std::vector<std::string>& args) {
     }
     if (!settings.DocxFile.empty()) {
         const bool pinyinAbove = (command.Options() & LayoutPinyinAbove) != 0;
+        if (const size_t leftOut =
+                exports::XmlUnfitCharacters::In(exports::RubyPairingWalk(result, pinyinAbove));
+            leftOut > 0)
+            Warn("--docx: " + std::to_string(leftOut) +
+                 (leftOut == 1 ? " character" : " characters") +
+                 " a Word document cannot hold (a control character, U+FFFE or U+FFFF) " +
+                 (leftOut == 1 ? "was" : "were") + " left out");
         if (const std::string problem =
                 DocxExport::Write(settings.DocxFile, result, pinyinAbove, out_);
             !problem.empty())

@@ -8,8 +8,8 @@
 namespace lumeqa::cli {
 
 enum class InputEncoding {
-    Auto,    // UTF-8 when the bytes are valid UTF-8, else GB18030
-    Utf8,    // invalid sequences become U+FFFD
+    Auto,    // UTF-8 unless the bytes read as GB18030 as a whole (platform::GuessEncoding)
+    Utf8,    // invalid sequences become U+FFFD (and are reported)
     Gb18030, // taken as they are
 };
 

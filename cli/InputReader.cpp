@@ -32,6 +32,14 @@ bool ReadFile(const std::string& path, std::string& bytes, std::string& error) {
     return true;
 }
 
+std::string ReplacedWarning(const std::string& source, const platform::DecodeProblems& problems) {
+    const std::string name = source == "-" ? "standard input" : "'" + source + "'";
+    const size_t n = problems.badSequences;
+    return name + ": " + std::to_string(n) + " invalid UTF-8 sequence" + (n == 1 ? "" : "s") +
+           " replaced by U+FFFD (the first at byte offset " +
+           std::to_string(problems.firstBadOffset) + ")";
+}
+
 } // namespace
 
 InputReader::InputReader(std::istream& standardInput) : standardInput_(standardInput) {}
@@ -51,7 +59,7 @@ bool InputReader::ReadSource(const std::string& source, std::string& bytes, std:
 }
 
 bool InputReader::Read(const std::vector<std::string>& sources, InputEncoding encoding,
-                       std::string& text, std::string& error) {
+                       std::string& text, std::string& error, std::vector<std::string>& warnings) {
     static const std::vector<std::string> standardInputOnly{"-"};
     const std::vector<std::string>& list = sources.empty() ? standardInputOnly : sources;
     std::string joined;
@@ -59,7 +67,10 @@ bool InputReader::Read(const std::vector<std::string>& sources, InputEncoding en
     for (const std::string& source : list) {
         if (!ReadSource(source, bytes, error))
             return false;
-        joined += DecodeInput(bytes, encoding);
+        platform::DecodeProblems problems;
+        joined += DecodeInput(bytes, encoding, problems);
+        if (problems.badSequences > 0)
+            warnings.push_back(ReplacedWarning(source, problems));
     }
     text = std::move(joined);
     return true;

@@ -16,6 +16,7 @@ namespace lumeqa {
 
 void ConversionPass::Emit(std::string_view character, std::string_view reading,
                           std::string& result) {
+    lastAsItself_ = reading == character;
     if (!out_) {
         EmitInLayout(character, reading, result);
         return;
@@ -29,6 +30,20 @@ void ConversionPass::Emit(std::string_view character, std::string_view reading,
     out_->Append(reading);
     if (spaces_)
         out_->Push(' ');
+}
+
+void ConversionPass::Glue(std::string_view character, std::string& result) {
+    if (out_) {
+        // The readings alone (no words): the space after a syllable moves behind the character.
+        const bool spaceAfter = spaces_ && !previousAscii_ && !out_->Empty() && out_->Back() == ' ';
+        if (spaceAfter)
+            out_->PopBack();
+        out_->Append(character);
+        if (spaceAfter)
+            out_->Push(' ');
+        return;
+    }
+    engine_.GlueCharacter(options_, previousAscii_, character, result, secondLine_);
 }
 
 void ConversionPass::EmitInLayout(std::string_view character, std::string_view reading,
@@ -99,8 +114,15 @@ void ConversionPass::Run(std::string& text, std::string& result) {
         }
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (!gb::IsHigh(c)) {
+            joiner_.Next(std::string_view(text).substr(i, 1));
             AsciiByte(c, result);
             ++i;
+            continue;
+        }
+        if (const size_t length = gb::CharLength(text, i);
+            joiner_.Next(std::string_view(text).substr(i, length)) && lastAsItself_) {
+            Glue(std::string_view(text).substr(i, length), result);
+            i += length;
             continue;
         }
         if (cacheOn && i + 1 < size && !gb::IsDigitByte(static_cast<unsigned char>(text[i + 1]))) {
@@ -124,6 +146,7 @@ void ConversionPass::Run(std::string& text, std::string& result) {
                         padded = false;
                     }
                 }
+                lastAsItself_ = reading == std::string_view(text).substr(i, 2);
                 if (out_) {
                     // Emit, written out (and with the padded copy): most characters end here.
                     if (previousAscii_) {
@@ -153,6 +176,7 @@ void ConversionPass::Run(std::string& text, std::string& result) {
 }
 
 void ConversionPass::AsciiByte(unsigned char c, std::string& result) {
+    lastAsItself_ = true;
     if (out_) {
         // The readings alone: no second line, no words.
         if (!previousAscii_ && spaces_ && (c == ',' || c == '.' || c == '!' || c == '&') &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClusterJoiner.h"
 #include "Options.h"
 #include "RenderCache.h"
 #include "ToneSandhi.h"
@@ -47,6 +48,9 @@ class ConversionPass {
     void Emit(std::string_view character, std::string_view reading, std::string& result);
     // The same through the layout emitter (any layout).
     void EmitInLayout(std::string_view character, std::string_view reading, std::string& result);
+    // A character that continues the grapheme cluster of a character placed as it stands: it
+    // goes right after that character, before the space the pass put after it.
+    void Glue(std::string_view character, std::string& result);
     void EndOfPass(std::string& result);
     // Whether a character with these flags has its default reading wherever it stands.
     bool ContextFreeFlags(uint8_t flags) const;
@@ -69,6 +73,8 @@ class ConversionPass {
     std::string phraseReading_, nextReading_, numberedSpare_;
     std::array<std::optional<std::string>, YiQiBaBuRuleCount> ruleReadings_;
     bool previousAscii_ = false;
+    ClusterJoiner joiner_;
+    bool lastAsItself_ = false; // the last character was placed as it stands
 };
 
 } // namespace lumeqa

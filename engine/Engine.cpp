@@ -323,6 +323,12 @@ void Engine::EmitCharacter(uint32_t options, std::string_view character, std::st
         .EmitCharacter(options, character, reading, result, secondLine);
 }
 
+void Engine::GlueCharacter(uint32_t options, bool afterAscii, std::string_view character,
+                           std::string& result, std::string& secondLine) {
+    LayoutEmitter(WordPinyin, WordHanzi, wordPending_, MarkLeft, MarkRight)
+        .GlueCharacter(options, afterAscii, character, result, secondLine);
+}
+
 void Engine::FlushWord(uint32_t options, std::string& result, std::string& secondLine) {
     LayoutEmitter(WordPinyin, WordHanzi, wordPending_, MarkLeft, MarkRight)
         .FlushWord(options, result, secondLine);

@@ -173,6 +173,9 @@ class Engine {
     void EmitCharacter(uint32_t options, std::string_view character, std::string_view reading,
                        std::string& result, std::string& secondLine);
     void FlushWord(uint32_t options, std::string& result, std::string& secondLine);
+    // LayoutEmitter::GlueCharacter with the engine's word buffers and separators.
+    void GlueCharacter(uint32_t options, bool afterAscii, std::string_view character,
+                       std::string& result, std::string& secondLine);
     void ClearWord();
 
     MessageService* Messages() const { return messages_; }

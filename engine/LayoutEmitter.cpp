@@ -148,4 +148,27 @@ void LayoutEmitter::FlushWord(uint32_t options, std::string& result, std::string
     wordPending_ = false;
 }
 
+void LayoutEmitter::GlueCharacter(uint32_t options, bool afterAscii, std::string_view character,
+                                  std::string& result, std::string& secondLine) {
+    const bool twoLine = IsTwoLineLayout(options);
+    // After ASCII text the pass put no space; after a syllable it did, unless it collects words.
+    const bool spaceAfter = (options & OptAddSpaces) && !(options & OptSegment) && !afterAscii &&
+                            !result.empty() && result.back() == ' ';
+    if (spaceAfter) {
+        result.pop_back();
+        if (twoLine && !secondLine.empty() && secondLine.back() == ' ')
+            secondLine.pop_back();
+    }
+    if (afterAscii) {
+        // Where the ASCII text went: the result and, in a two-line layout, the second line.
+        result.append(character);
+        if (twoLine)
+            secondLine.append(character);
+    } else {
+        EmitCharacter(options, character, character, result, secondLine);
+    }
+    if (spaceAfter)
+        SpaceAfterSyllable(options, result, secondLine);
+}
+
 } // namespace lumeqa

@@ -23,6 +23,12 @@ class LayoutEmitter {
     void EmitCharacter(uint32_t options, std::string_view character, std::string_view reading,
                        std::string& result, std::string& secondLine);
     void FlushWord(uint32_t options, std::string& result, std::string& secondLine);
+    // A character that continues the grapheme cluster of the character placed last, which was
+    // placed as it stands: it goes right after that character, in the same places (`afterAscii`:
+    // the character was ASCII text), and the space the pass put after a syllable moves behind
+    // it.
+    void GlueCharacter(uint32_t options, bool afterAscii, std::string_view character,
+                       std::string& result, std::string& secondLine);
 
     // True for the full-width punctuation that starts a new word.
     static bool IsWordBreakPunctuation(std::string_view character);

@@ -49,7 +49,13 @@ void OrvenaPass::Run(std::string& text, std::string& result) {
     size_t i = 0;
     while (i < text.size()) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (!gb::IsHigh(c)) {
+        const size_t length = gb::CharLength(text, i);
+        const std::string_view character = std::string_view(text).substr(i, length);
+        if (joiner_.Next(character) && lastAsItself_) {
+            // It continues the grapheme cluster of a character placed as it stands.
+            engine_.GlueCharacter(options_, previousAscii_, character, result, secondLine_);
+            i += length;
+        } else if (!gb::IsHigh(c)) {
             AsciiByte(c, result);
             ++i;
         } else {
@@ -60,6 +66,7 @@ void OrvenaPass::Run(std::string& text, std::string& result) {
 }
 
 void OrvenaPass::AsciiByte(unsigned char c, std::string& result) {
+    lastAsItself_ = true;
     LayoutEmitter::BeforeAsciiByte(options_, c, !previousAscii_, result, secondLine_);
     previousAscii_ = true;
     if (options_ & OptSegment)
@@ -103,6 +110,7 @@ void OrvenaPass::EmitWithReading(std::string_view character, std::string& readin
         if (engine_.NeedReplace)
             ApplyReplaceList(engine_.ReplaceList, reading);
     }
+    lastAsItself_ = reading == character;
     LayoutEmitter::SpaceBeforeSyllable(options_, previousAscii_, result, secondLine_);
     previousAscii_ = false;
     engine_.EmitCharacter(options_, character, reading, result, secondLine_);

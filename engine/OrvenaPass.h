@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClusterJoiner.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +34,8 @@ class OrvenaPass {
     std::string secondLine_;
     bool previousAscii_ = false;
     bool capitaliseNext_ = true;
+    ClusterJoiner joiner_;
+    bool lastAsItself_ = false; // the last character was placed as it stands
 };
 
 } // namespace lumeqa

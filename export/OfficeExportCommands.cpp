@@ -17,6 +17,7 @@
 #include "WpsApplicationServer.h"
 #include "WpsExport.h"
 #include "XdgDocumentViewer.h"
+#include "XmlUnfitCharacters.h"
 
 #include <filesystem>
 
@@ -89,11 +90,16 @@ void OfficeExportCommands::NormalExport(const std::string& resultText, bool piny
         Show(NoWord, platform::MB_OK);
         return;
     }
-    const platform::AutomationRun run =
-        WordNormalExport::Run(word.object, RubyPairingWalk(resultText, pinyinAbove), pinyinAbove,
-                              HtmlExport::StyleOf(settings_), settings_.AddSpace != 0);
-    if (run.Failed())
+    const RubyUnits units = RubyPairingWalk(resultText, pinyinAbove);
+    const platform::AutomationRun run = WordNormalExport::Run(
+        word.object, units, pinyinAbove, HtmlExport::StyleOf(settings_), settings_.AddSpace != 0);
+    if (run.Failed()) {
         Show(run.Description(), platform::MB_OK | platform::MB_ICONWARNING);
+        return;
+    }
+    // The document is shown without a message, unless characters had to be left out.
+    if (const std::size_t leftOut = XmlUnfitCharacters::In(units); leftOut > 0)
+        Show(XmlUnfitCharacters::Sentence(leftOut) + "\n\tTovrik", platform::MB_OK);
 }
 
 void OfficeExportCommands::FastExport(const std::string& resultText, bool pinyinAbove) {
@@ -103,6 +109,7 @@ void OfficeExportCommands::FastExport(const std::string& resultText, bool pinyin
     if (!chosen)
         return;
     const QString path = *chosen;
+    const std::size_t leftOut = XmlUnfitCharacters::In(RubyPairingWalk(resultText, pinyinAbove));
     const HtmlStyle style = HtmlExport::StyleOf(settings_);
     const HtmlDocument html = HtmlBuilder::Build(resultText, pinyinAbove, style);
     const platform::CreatedObject word =
@@ -117,7 +124,10 @@ void OfficeExportCommands::FastExport(const std::string& resultText, bool pinyin
         Show(run.Description(), platform::MB_OK | platform::MB_ICONWARNING);
         return;
     }
-    if (Show(OpenQuestion, platform::MB_YESNO) == platform::IDYES)
+    std::string question = OpenQuestion;
+    if (leftOut > 0)
+        question = XmlUnfitCharacters::Sentence(leftOut) + "\n" + question;
+    if (Show(question, platform::MB_YESNO) == platform::IDYES)
         services_.desktop->Open(path);
 }
 

@@ -81,6 +81,18 @@ check_error() {
     fi
 }
 
+# check_warned NAME EXPECTED_STDOUT STDERR INPUT ARGS...: status 0, with exactly STDERR (empty:
+# nothing) on standard error.
+check_warned() {
+    local name=$1 want_out=$2 want_err=$3
+    shift 3
+    run "$@"
+    if [[ $status != 0 || $out != "$want_out" || $err != "$want_err" ]]; then
+        fail "$name (want status 0, stdout [$want_out], stderr [$want_err])"
+        return 1
+    fi
+}
+
 D=(--dat "$dat")
 
 # --- conversions -----------------------------------------------------------------------------
@@ -116,11 +128,31 @@ check 'empty input' 0 '' '' "${D[@]}" --tone-marks
 
 # --- input -----------------------------------------------------------------------------------
 gb=$'\xD6\xD0\xB9\xFA' # 中国 in GB18030
+# The warning about bad UTF-8 sequences: replaced SOURCE COUNT FIRST_OFFSET
+replaced() { printf 'lumeqa-convert: %s: %s replaced by U+FFFD (the first at byte offset %s)' "$@"; }
 check 'GB18030 read by auto' 0 'zhongguo' "$gb" "${D[@]}"
 check 'GB18030 read by auto, given explicitly' 0 'zhongguo' "$gb" "${D[@]}" --input-encoding auto
 check 'GB18030 read as GB18030' 0 'zhongguo' "$gb" "${D[@]}" --input-encoding gb18030
-check 'GB18030 read as UTF-8 gives replacement characters' 0 $'\uFFFD\u0439\uFFFD' "$gb" "${D[@]}" \
-    --input-encoding utf-8
+check_warned 'GB18030 read as UTF-8 gives replacement characters' $'\uFFFD\u0439\uFFFD' \
+    "$(replaced 'standard input' '2 invalid UTF-8 sequences' 0)" "$gb" "${D[@]}" --input-encoding utf-8
+# A text that is UTF-8 apart from a few bad sequences is UTF-8; each bad sequence is one U+FFFD,
+# and standard error says how many there were and where the first is.
+printf '\xE4\xB8\xAD\xFF\xE5\x9B\xBD\xFF' >"$work/damaged.txt" # 中, 0xFF, 国, 0xFF
+while IFS='|' read -r name input want want_err; do
+    check_warned "$name" "$(printf "$want")" "$(printf "$want_err")" "$(printf "$input")" "${D[@]}"
+done <<'EOF_CASES'
+cut inside the last character|中国你好\xE4\xB8|zhongguonihao\uFFFD|lumeqa-convert: standard input: 1 invalid UTF-8 sequence replaced by U+FFFD (the first at byte offset 12)
+a stray 0xFF|中国\xFF你好|zhongguo\uFFFDnihao|lumeqa-convert: standard input: 1 invalid UTF-8 sequence replaced by U+FFFD (the first at byte offset 6)
+one encoded surrogate|中国你好\xED\xA0\x80个|zhongguonihao\uFFFDge|lumeqa-convert: standard input: 1 invalid UTF-8 sequence replaced by U+FFFD (the first at byte offset 12)
+a byte-order mark is counted in the offset|\xEF\xBB\xBF中国你\xC0\xAF好|zhongguoni\uFFFDhao|lumeqa-convert: standard input: 1 invalid UTF-8 sequence replaced by U+FFFD (the first at byte offset 12)
+valid UTF-8: no warning|中国你好|zhongguonihao|
+GB18030 as a whole: no warning|\xD6\xD0\xB9\xFA\xC4\xE3\xBA\xC3|zhongguonihao|
+EOF_CASES
+check_warned 'a file is named, the count is of all its bad sequences' $'zhong\uFFFDguo\uFFFD' \
+    "$(replaced "'$work/damaged.txt'" '2 invalid UTF-8 sequences' 3)" '' "${D[@]}" "$work/damaged.txt"
+check_warned 'each file is counted on its own' $'zhongzhong\uFFFDguo\uFFFD' \
+    "$(replaced "'$work/damaged.txt'" '2 invalid UTF-8 sequences' 3)" '' "${D[@]}" \
+    "$work/zhong.txt" "$work/damaged.txt"
 check 'files are joined' 0 'zhongguo' '' "${D[@]}" "$work/zhong.txt" "$work/guo.txt"
 check 'each file is decoded on its own' 0 'zhongguo' '' "${D[@]}" "$work/zhong.txt" "$work/guo-gb18030.txt"
 check '- is standard input' 0 'zhongguo' '国' "${D[@]}" "$work/zhong.txt" -

@@ -147,6 +147,44 @@ TEST_F(MainWindowTest, ADroppedFileBecomesTheInput) {
     }
 }
 
+// A dropped file that is UTF-8 apart from a few bad sequences is read as UTF-8; the bad
+// sequences become U+FFFD and the window says how many and where the first is.
+TEST_F(MainWindowTest, ADroppedFileWithAFewBadBytesStaysUtf8) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* expected;
+        const char* message; // after the file's path; empty: none
+    };
+    const Case cases[] = {
+        {"cut inside the last character", "中国人民银行\xE8\xA1", "中国人民银行\uFFFD",
+         " 中有1处无效的UTF-8字节, 已替换为\"\uFFFD\" (第一处的字节偏移: 18)!\n\tTovrik"},
+        {"a stray 0xFF and an encoded surrogate", "中国\xFF人民\xED\xB0\x80银行",
+         "中国\uFFFD人民\uFFFD银行",
+         " 中有2处无效的UTF-8字节, 已替换为\"\uFFFD\" (第一处的字节偏移: 6)!\n\tTovrik"},
+        {"GB18030 as a whole", G("人民银行中国"), "人民银行中国", ""},
+        {"valid UTF-8", "人民银行", "人民银行", ""},
+    };
+    Open();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "bad" + std::to_string(n++) + ".txt";
+        dir.Write(name, c.bytes);
+        const std::string path = dir.path() + "/" + name;
+        boxes.texts.clear();
+        DropFiles(W().InputBox()->viewport(), {path});
+        EXPECT_EQ(InputUtf8(), c.expected);
+        EXPECT_EQ(ResultUtf8(), Expected(c.expected, FirstStartWord));
+        if (*c.message) {
+            ASSERT_EQ(boxes.texts.size(), 1u);
+            EXPECT_EQ(boxes.texts[0].toStdString(), "文件 " + path + c.message);
+        } else {
+            EXPECT_TRUE(boxes.texts.empty());
+        }
+    }
+}
+
 TEST_F(MainWindowTest, OnlyTheFirstDroppedFileIsRead) {
     Open();
     dir.Write("first.txt", "中国");

@@ -107,6 +107,42 @@ TEST(OfficeCli, DocxRefusesWhatTheExportsRefuseWithTheirMessages) {
     }
 }
 
+// The characters XML cannot hold are left out of the document, which keeps everything else;
+// standard error says how many.
+TEST(OfficeCli, DocxSaysHowManyCharactersItLeftOut) {
+    struct Case {
+        const char* name;
+        std::string input;
+        std::vector<std::string> plain; // the document's text outside the rubies
+        const char* err;
+    } cases[] = {
+        {"a control character between two rubies",
+         "中\x01国",
+         {},
+         "lumeqa-convert: --docx: 1 character a Word document cannot hold (a control character, "
+         "U+FFFE or U+FFFF) was left out\n"},
+        {"three of them in plain text",
+         "a\x1F\xEF\xBF\xBE\xEF\xBF\xBF"
+         "b中",
+         {"ab"},
+         "lumeqa-convert: --docx: 3 characters a Word document cannot hold (a control "
+         "character, U+FFFE or U+FFFF) were left out\n"},
+        {"line breaks are kept", "a\r\nb中", {"a", "b"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cli cli;
+        ASSERT_EQ(cli.Run(c.input, {"--layout", "pinyin-above", "--add-spaces", "--tone-digits",
+                                    "--docx", cli.dir.File("out.docx")}),
+                  0);
+        EXPECT_EQ(cli.err, c.err);
+        const DocxProbe probe(cli.dir.File("out.docx"));
+        ASSERT_TRUE(probe.Ok());
+        EXPECT_EQ(probe.Strings("//w:ruby/w:rubyBase//w:t")[0], "中");
+        EXPECT_EQ(probe.Strings("//w:r[not(ancestor::w:ruby)]/w:t"), c.plain);
+    }
+}
+
 TEST(OfficeCli, DocxThatCannotBeWrittenFailsWithTheReason) {
     Cli cli;
     EXPECT_EQ(cli.Run("中国", {"--layout", "pinyin-above", "--add-spaces", "--docx",

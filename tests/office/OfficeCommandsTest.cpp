@@ -2,6 +2,7 @@
 // dialog, the messages when no program opens documents, the fast export's file, and the WPS
 // instance the window keeps and quits.
 #include "ApplicationObject.h"
+#include "CResultEdit.h"
 #include "ControlIds.h"
 #include "DocxProbe.h"
 #include "ExportMessages.h"
@@ -173,6 +174,54 @@ TEST_F(OfficeCommandsTest, FastExportSavesADocxAndOffersToOpenIt) {
     EXPECT_TRUE(client.State(0).HasQuit());
     EXPECT_TRUE(viewer.opened.empty());
     EXPECT_FALSE(memory.Read().html);
+}
+
+// Characters a Word document cannot hold are left out; the export's message says how many and
+// the document keeps everything else.
+TEST_F(OfficeCommandsTest, WordExportSaysHowManyCharactersItLeftOut) {
+    const std::string leftOut = "有2个字符(控制字符、U+FFFE或U+FFFF)Word文档不能容纳, 没有导出!";
+    struct Case {
+        const char* name;
+        int fast;
+        const char* result; // the result box's text
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"normal export",
+         0,
+         "zhong1 \x01 guo2 \xEF\xBF\xBE\r\n中 \x01 国 \xEF\xBF\xBE",
+         {leftOut + "\n\tTovrik"}},
+        {"fast export",
+         1,
+         "zhong1 \x01 guo2 \xEF\xBF\xBE\r\n中 \x01 国 \xEF\xBF\xBE",
+         {leftOut + "\n" + OpenQuestion}},
+        {"normal export, nothing left out", 0, "zhong1 guo2\r\n中 国", {}},
+        {"fast export, nothing left out", 1, "zhong1 guo2\r\n中 国", {OpenQuestion}},
+    };
+    OpenWith(Digits | LayoutPinyinAbove, "中国");
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompt.store = [&](app::AppSettings& s) { s.FastExport = c.fast; };
+        const std::string path = dir.path() + "/out" + std::to_string(n++) + ".docx";
+        fileDialogs.saveAnswer = QString::fromStdString(path);
+        boxes.texts.clear();
+        boxes.answers = {platform::IDNO};
+        viewer.opened.clear();
+        W().ResultBox()->SetTextGb(G(c.result));
+        Command(ids::CmdExportWord);
+        std::vector<std::string> shown;
+        for (const QString& t : boxes.texts)
+            shown.push_back(t.toStdString());
+        EXPECT_EQ(shown, c.messages);
+        const DocxProbe probe(c.fast ? path : viewer.opened.at(0).first);
+        ASSERT_TRUE(probe.Ok());
+        if (c.fast) {
+            EXPECT_EQ(probe.Strings("//w:ruby/w:rt//w:t"),
+                      (std::vector<std::string>{"zhong1", "guo2"}));
+        } else {
+            EXPECT_EQ(probe.Count("//w:instrText"), 2);
+        }
+    }
 }
 
 TEST_F(OfficeCommandsTest, WpsInstanceIsKeptUntilTheNextExportAndQuitWithTheWindow) {

@@ -166,6 +166,39 @@ TEST_P(Convert, AddSpaces) {
     });
 }
 
+// The spaces go between grapheme clusters, never inside one: a combining mark, a variation
+// selector, an emoji modifier, an emoji joined by U+200D and the second regional indicator of a
+// flag stay with the character before them.
+TEST_P(Convert, AddSpacesKeepsGraphemeClustersWhole) {
+    const uint32_t spaces = OptAddSpaces;
+    RunCases({
+        {"a combining mark on an ASCII letter", "cafe\u0301 \u4E2D", spaces, "cafe\u0301 zhong "},
+        {"the letter with its mark is ASCII text before a syllable", "e\u0301\u4E2D", spaces,
+         "e\u0301 zhong "},
+        {"an emoji sequence joined by U+200D",
+         "\u4E2D\U0001F468\u200D\U0001F469\u200D\U0001F467\u56FD", spaces,
+         "zhong \U0001F468\u200D\U0001F469\u200D\U0001F467 guo "},
+        {"a joined pictograph with a two-byte form", "\U0001F3C3\u200D\u2640\uFE0F\u4E2D", spaces,
+         "\U0001F3C3\u200D\u2640\uFE0F zhong "},
+        {"a syllable after a joiner is not joined", "\U0001F468\u200D\u4E2D", spaces,
+         "\U0001F468\u200D zhong "},
+        {"flags are pairs of regional indicators",
+         "\U0001F1E8\U0001F1F3\U0001F1EF\U0001F1F5\U0001F1EF", spaces,
+         "\U0001F1E8\U0001F1F3 \U0001F1EF\U0001F1F5 \U0001F1EF "},
+        {"an emoji modifier", "\U0001F44D\U0001F3FD\u4E2D", spaces, "\U0001F44D\U0001F3FD zhong "},
+        {"a variation selector", "\u2764\uFE0F\u4E2D", spaces, "\u2764\uFE0F zhong "},
+        {"a supplementary variation selector", "\u845B\U000E0100", spaces, "\u845B\U000E0100 "},
+        {"a keycap", "1\uFE0F\u20E3\u4E2D", spaces, "1\uFE0F\u20E3 zhong "},
+        {"a mark after a line feed stands alone", "a\n\u0301", spaces, "a\n\u0301 "},
+        {"beside the characters", "\u4E2D\U0001F44D\U0001F3FD\u56FD", spaces | LayoutHanziLeft,
+         "\u4E2D(zhong) \U0001F44D\U0001F3FD \u56FD(guo) "},
+        {"both lines of a two-line layout", "\u4E2D\U0001F44D\U0001F3FD\n",
+         spaces | LayoutPinyinAbove,
+         "zhong \U0001F44D\U0001F3FD \n\u4E2D    \U0001F44D\U0001F3FD \n"},
+        {"segmented words", "e\u0301\u4E2D", spaces | OptSegment, "e\u0301 zhong"},
+    });
+}
+
 TEST_P(Convert, ReadingTableShapes) {
     struct TableCase {
         const char* name;

@@ -90,6 +90,19 @@ TEST_F(OrvenaPass, SpacingHanziOnlyAndInitials) {
         EXPECT_EQ(Convert(c.input, c.options), c.expected) << c.input << " " << c.options;
 }
 
+// As in the standard pass, the spaces go between grapheme clusters, never inside one.
+TEST_F(OrvenaPass, AddSpacesKeepsGraphemeClustersWhole) {
+    const PassCase cases[] = {
+        {"中\U0001F468\u200D\U0001F469国", OptAddSpaces, "zung1 \U0001F468\u200D\U0001F469 gwok3 "},
+        {"e\u0301中", OptAddSpaces, "e\u0301 zung1 "},
+        {"\U0001F1E8\U0001F1F3中", OptAddSpaces, "\U0001F1E8\U0001F1F3 zung1 "},
+        {"中\U0001F44D\U0001F3FD\n", LayoutPinyinAbove | OptAddSpaces,
+         "zung1 \U0001F44D\U0001F3FD \n中    \U0001F44D\U0001F3FD \n"},
+    };
+    for (const PassCase& c : cases)
+        EXPECT_EQ(Convert(c.input, c.options), c.expected) << c.input << " " << c.options;
+}
+
 TEST_F(OrvenaPass, LaysOutLikeTheStandardPass) {
     const PassCase cases[] = {
         {"中国，", LayoutHanziLeft, "中(zung1)国(gwok3)，"},
