@@ -105,6 +105,12 @@ COMMON_FREQUENCY = 5000
 # character meet words starting with their second at least this often. Chosen by measuring.
 JUNCTION_WORD_EXPECTED = 1000.0
 
+# A pair of characters met across word boundaries more than this many times as often as it is
+# met as the word, reading a character otherwise than those words do, is not listed
+# (phrases.straddling_pairs). None: every pair listed. Chosen by measuring.
+STRADDLE_RATIO = 10.0
+STRADDLE_MAX_FREQUENCY = 100
+
 # Word pairs met at least this often (on average, in a text of jieba's size) are checked for
 # windows across their boundary. Chosen by measuring (see tools/dictgen/README.md).
 JUNCTION_EXPECTED = 1.0
@@ -149,10 +155,21 @@ def build_phrases(lex, readings, traditional, writable, min_frequency,
             return 0
         return max(f, 1)
 
+    if STRADDLE_RATIO is not None and total > 0:
+        every = {w: lex.primary(w, traditional) for w in lex.words(traditional) if writable(w)}
+        t.blocked = phrases.straddling_pairs(every, t, table, total, STRADDLE_RATIO,
+                                             STRADDLE_MAX_FREQUENCY)
     phrases.build(words, t, poly, min_frequency, freq)
     if classifiers:
         phrases.classifiers(t, readings.lines, classifiers, tags or {}, lex.words(traditional),
                             numerals)
+    if tags:
+        every = {w: lex.primary(w, traditional) for w in lex.words(traditional) if writable(w)}
+        phrases.prepositions(t, every, tags, table)
+        phrases.aspect_particles(t, every, tags, table)
+    if classifiers or tags:
+        # the longer words that the new pairs would read wrong
+        phrases.build(words, t, poly, min_frequency, freq)
     if junction_expected is not None:
         every = {w: lex.primary(w, traditional) for w in lex.words(traditional) if writable(w)}
         if tags:

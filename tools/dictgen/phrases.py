@@ -45,6 +45,7 @@ class Tables:
         self.lookup = {}                  # char -> {phrase: reading} (first line wins)
         self.redup = {}                   # char -> {phrase: next reading}
         self.numeral_ends = set()         # words ending in a numeral 一 (keeps_citation_at_end)
+        self.blocked = set()              # (char, phrase) never listed (straddling_pairs)
 
     def ensure(self, ch, readings):
         if ch not in self.records:
@@ -54,6 +55,8 @@ class Tables:
             self.redup[ch] = {}
 
     def add(self, ch, reading, phrase, next_reading=None):
+        if (ch, phrase) in self.blocked:
+            return
         if reading not in self.phrases[ch]:
             self.records[ch].append(reading)
             self.phrases[ch][reading] = []
@@ -211,6 +214,61 @@ def score(texts, tables):
     return right, total
 
 
+def straddling_pairs(words, tables, frequency, total, ratio, max_frequency):
+    """The (character, pair) phrases of two characters that running text meets across a word
+    boundary more often than as the word, where the word's reading of the character is not the
+    one the words on either side give it (面的 di2: 对面|的 de5; 都会 du1: 都|会 dou1; 金匮
+    gui4: 资金|匮乏 kui4).
+
+    Words follow each other at random with their jieba frequencies (see junctions): for the pair
+    xy, the words ending in x meet the words starting with y end[x] * start[y] / total times.
+    Where the pair reads x otherwise than the words ending in x do, the meetings with those words
+    cost what the pair as a word gains; likewise for y and the words starting with it. A pair that
+    jieba counts fewer than max_frequency times is left out when the meetings it reads wrong are
+    more than ratio times its own frequency. (The common pairs are kept: words that meet at
+    random by their frequencies say little about pairs of function words, which syntax keeps
+    apart: 不|了 is rare, 不了 common.)
+
+    words: {word: reading} (every length); frequency: word -> frequency (jieba's); a word that no
+    source reads counts with the reading the tables give it alone."""
+    end_by = {}
+    start_by = {}
+    for w, f in frequency.items():
+        if not w or f <= 0:
+            continue
+        truth = truth_for(w, words[w], tables) if w in words else tables.read(w)
+        if truth[0]:
+            d = start_by.setdefault(w[0], {})
+            d[truth[0]] = d.get(truth[0], 0) + f
+        if truth[-1]:
+            d = end_by.setdefault(w[-1], {})
+            d[truth[-1]] = d.get(truth[-1], 0) + f
+    out = set()
+    for w in sorted(words):
+        if len(w) != 2 or w[0] == w[1]:
+            continue
+        f = frequency.get(w, 0) or 1
+        if f >= max_frequency:
+            continue
+        truth = truth_for(w, words[w], tables)
+        x, y = w
+        for k, ch in enumerate(w):
+            r = truth[k]
+            if r is None or r == tables.defaults.get(ch):
+                continue
+            if k == 0:
+                others = end_by.get(x, {})
+                wrong = sum(others.values()) - others.get(r, 0)
+                meetings = wrong * sum(start_by.get(y, {}).values()) / total
+            else:
+                others = start_by.get(y, {})
+                wrong = sum(others.values()) - others.get(r, 0)
+                meetings = wrong * sum(end_by.get(x, {}).values()) / total
+            if meetings > ratio * f:
+                out.add((ch, w))
+    return out
+
+
 def boundary_masses(frequency):
     """({x: frequency of the words ending in x}, {y: frequency of the words starting with y}):
     with words following each other at random by their frequencies, the words ending in x and
@@ -294,11 +352,17 @@ NUMERALS = "一二三四五六七八九十两几百千万半每这那哪"
 NUMERALS_TRADITIONAL = "一二三四五六七八九十兩幾百千萬半每這那哪"
 
 
+# jieba's tags of the characters that are not read as classifiers after a numeral: after 一 a
+# verb is "as soon as" (一转身), a conjunction or preposition joins (三和四).
+NOT_CLASSIFIER_TAGS = {"v", "c", "p"}
+
+
 def classifiers(tables, lines, classifier_readings, tags, words, numerals=NUMERALS):
-    """Phrases of a numeral and a classifier: a character that jieba counts alone as a
-    classifier (tag q), whose classifier reading (CC-CEDICT) is not its default and whose
-    default is no classifier, takes that reading after the numerals (六幢 zhuang4, where the
-    default of 幢 is chuang2). Pairs that are words of the lexicon are left to their reading.
+    """Phrases of a numeral and a classifier: a character that CC-CEDICT gives as a classifier
+    and jieba does not count alone as a verb, conjunction or preposition, whose classifier
+    reading is not its default and whose default is no classifier, takes that reading after the
+    numerals (六幢 zhuang4, where the default of 幢 is chuang2; 两只 zhi1, where it is zhi3).
+    Pairs that are words of the lexicon are left to their reading.
 
     lines: char -> reading lines; classifier_readings: char -> readings as a classifier;
     words: the lexicon's words; numerals: those of the table's script; returns the number of
@@ -307,7 +371,8 @@ def classifiers(tables, lines, classifier_readings, tags, words, numerals=NUMERA
     for ch in sorted(classifier_readings):
         readings = lines.get(ch, [])
         own = classifier_readings[ch]
-        if tags.get(ch) != "q" or len(readings) < 2 or readings[0] in own:
+        tag = tags.get(ch, "")
+        if tag[:1] in NOT_CLASSIFIER_TAGS or len(readings) < 2 or readings[0] in own:
             continue
         wanted = [r for r in readings if r in own]
         if len(wanted) != 1:
@@ -365,4 +430,81 @@ def adverbial_particles(tables, words, tags, frequency, total, min_expected):
             if tables.read(x + b)[2] != truth:
                 tables.add(PARTICLE, truth, x + b)
                 added += 1
+    return added
+
+
+# Prepositions and their reading before a pronoun (为我, 为自己 wei4: "for"), where the words
+# that end in the character read it otherwise (认为, 成为 wei2).
+PREPOSITIONS = {"为": "wei4"}
+# Pronouns of two characters after which the phrases are listed: those jieba counts at least
+# this often.
+PRONOUN_FREQUENCY = 10000
+# Words ending in the preposition whose own reading is kept before such a pronoun: those jieba
+# counts at least this often.
+GUARDED_FREQUENCY = 1000
+
+
+def prepositions(tables, words, tags, frequency):
+    """Phrases of a preposition and a pronoun (jieba's tag r): 为 + a pronoun of one character
+    (为他) and of two (为自己) under the preposition's reading. A pronoun of two characters makes
+    a window of three, which would beat the word the preposition ends (认为 in 认为自己): the
+    common words ending in it are listed with the first character of each such pronoun, as
+    windows of four under their own reading. Pairs that are words of the lexicon keep their
+    reading.
+
+    words: {word: reading} (every length); returns the number of phrases added."""
+    added = 0
+    for ch, reading in sorted(PREPOSITIONS.items()):
+        if not tables.has(ch) or reading not in tables.records[ch]:
+            continue
+        pronouns = sorted(w for w, t in tags.items() if t == "r" and 1 <= len(w) <= 2 and
+                          (len(w) == 1 or frequency.get(w, 0) >= PRONOUN_FREQUENCY))
+        for p in pronouns:
+            phrase = ch + p
+            if phrase in words or tables.read(phrase)[0] == reading:
+                continue
+            tables.add(ch, reading, phrase)
+            added += 1
+            if len(p) != 2:
+                continue
+            for a in sorted(w for w in words if len(w) == 2 and w[1] == ch and
+                            frequency.get(w, 0) >= GUARDED_FREQUENCY):
+                own = truth_for(a, words[a], tables)[1]
+                if own != reading and tables.read(a + p)[1] != own:
+                    tables.add(ch, own, a + p)
+                    added += 1
+    return added
+
+
+# Aspect particles and their reading after a verb (拿着 zhe5), where a pair that begins with the
+# particle reads it otherwise and would take the window (着手 zhuo2 in 拿着手机).
+ASPECT_PARTICLES = {"着": "zhe5"}
+# The verbs of one character after which the particle is listed: those jieba counts at least
+# this often.
+VERB_FREQUENCY = 3000
+
+
+def aspect_particles(tables, words, tags, frequency):
+    """Phrases of a verb of one character (jieba's tag v) and an aspect particle under the
+    particle's reading, where a listed phrase that begins with the particle would read it
+    otherwise after the verb; a pair that is a word of the
+    lexicon keeps its own reading (睡着 zhao2). Such a pair starts further left than the pairs
+    that begin with the particle, and so wins over them (拿着|手机, not 着手).
+
+    words: {word: reading} (every length); returns the number of phrases added."""
+    added = 0
+    for ch, reading in sorted(ASPECT_PARTICLES.items()):
+        if not tables.has(ch) or reading not in tables.records[ch]:
+            continue
+        verbs = sorted(w for w, t in tags.items() if t == "v" and len(w) == 1 and
+                       frequency.get(w, 0) >= VERB_FREQUENCY)
+        starting = [p for p in tables.lookup.get(ch, {}) if p[0] == ch and
+                    tables.lookup[ch][p] != reading]
+        for v in verbs:
+            phrase = v + ch
+            if phrase in words or phrase in tables.lookup[ch] or \
+                    all(tables.read(v + p)[1] == reading for p in starting):
+                continue
+            tables.add(ch, reading, phrase)
+            added += 1
     return added

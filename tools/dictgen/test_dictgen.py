@@ -310,11 +310,91 @@ class Defaults(unittest.TestCase):
         got = lx.CharacterReadings(["得"], {}, terra, singles, lex, tags={"得": "ud"})
         self.assertEqual(got.lines["得"][0], "de5")
 
+    def test_a_particle_used_alone_more_than_in_its_words_reads_light(self):
+        cedict = [("嘩啦", "哗啦", ["hua1", "la1"], False)]
+        jieba = {"啦": 9000, "哗啦": 300, "哗啦啦": 6000, "呼啦啦": 6000}
+        tags = {"啦": "y", "哗啦": "o", "哗啦啦": "o", "呼啦啦": "o"}
+        singles = {"啦": ["la1", "la5"]}
+        lex = lx.Lexicon(cedict, [], [], jieba)
+        votes = lx.unknown_word_votes(lex, tags)
+        groups = lx.group_readings(lex, tags)
+        # jieba's unknown words, read as 哗啦 reads it, outweigh the particle alone
+        got = lx.CharacterReadings(["啦"], {}, {}, singles, lex, tags=tags, unknown_votes=votes,
+                                   group_votes=groups,
+                                   light=lx.light_characters(["啦"], tags, {}, {}, singles))
+        self.assertEqual(got.lines["啦"][0], "la5")
+
+
     def test_the_first_character_of_a_name_is_left_to_the_surname_rule(self):
         lex = lx.Lexicon([("曾经", "曾经", ["ceng2", "jing1"], False)], [], [],
                          {"曾经": 100, "曾小明": 7, "小曾": 3})
         votes = lx.unknown_word_votes(lex, {"曾小明": "nr", "小曾": "nr"}, {"曾": "zeng1"})
         self.assertEqual(votes["曾"], {"name": 3})
+
+
+class RunningText(unittest.TestCase):
+    def test_a_pair_met_mostly_across_a_boundary_is_not_listed(self):
+        defaults = {"对": "dui4", "面": "mian4", "的": "de5", "人": "ren2"}
+        tables = phrases.Tables(dict(defaults))
+        words = {"面的": ("mian4", "di1"), "对面": ("dui4", "mian4")}
+        frequency = {"对面": 2000, "的": 300000, "人": 50000, "面的": 0}
+        blocked = phrases.straddling_pairs(words, tables, frequency, 1000000, 1.0, 100)
+        self.assertEqual(blocked, {("的", "面的")})
+        tables.ensure("的", ["de5", "di1"])
+        tables.blocked = blocked
+        phrases.build(words, tables, {"的": ["de5", "di1"]}, 1, lambda w: 1)
+        self.assertEqual(tables.read("对面的人")[2], "de5")
+        # a pair jieba counts often is kept: pairs of function words meet less than at random
+        frequency["面的"] = 100
+        self.assertEqual(phrases.straddling_pairs(words, tables, frequency, 1000000, 1.0, 100),
+                         set())
+        # and so is one that is met as the word often enough
+        frequency["面的"] = 90
+        self.assertEqual(phrases.straddling_pairs(words, tables, frequency, 1000000, 10.0,
+                                                  1000), set())
+
+    def test_a_classifier_is_read_after_numerals_unless_jieba_takes_it_for_a_verb(self):
+        defaults = {"只": "zhi3", "两": "liang3", "转": "zhuan3", "三": "san1"}
+        for ch, tag, want in (("只", "d", "zhi1"), ("转", "v", "zhuan3"), ("只", "c", "zhi3")):
+            tables = phrases.Tables(dict(defaults))
+            readings = {"只": ["zhi3", "zhi1"], "转": ["zhuan3", "zhuan4"]}
+            own = {"只": {"zhi1"}, "转": {"zhuan4"}}
+            phrases.classifiers(tables, readings, {ch: own[ch]}, {ch: tag}, {}, numerals="两三")
+            self.assertEqual(tables.read("两" + ch)[1], want, (ch, tag))
+
+    def test_a_preposition_before_a_pronoun(self):
+        defaults = {"为": "wei2", "他": "ta1", "自": "zi4", "己": "ji3", "认": "ren4"}
+        tables = phrases.Tables(dict(defaults))
+        tables.ensure("为", ["wei2", "wei4"])
+        words = {"认为": ("ren4", "wei2"), "自己": ("zi4", "ji3")}
+        tags = {"他": "r", "自己": "r", "认为": "v"}
+        frequency = {"他": 100000, "自己": 80000, "认为": 50000}
+        phrases.prepositions(tables, words, tags, frequency)
+        self.assertEqual(tables.read("为他")[0], "wei4")
+        self.assertEqual(tables.read("为自己")[0], "wei4")
+        # the window of three would beat 认为: the word keeps its reading before the pronoun
+        self.assertEqual(tables.read("认为自己")[1], "wei2")
+        # a pair that is a word keeps its own reading
+        tables = phrases.Tables(dict(defaults))
+        tables.ensure("为", ["wei2", "wei4"])
+        words["为他"] = ("wei2", "ta1")
+        phrases.prepositions(tables, words, tags, frequency)
+        self.assertNotIn("为他", tables.lookup["为"])
+
+    def test_an_aspect_particle_after_a_verb_keeps_the_pair_that_begins_with_it_off(self):
+        defaults = {"着": "zhe5", "拿": "na2", "手": "shou3", "睡": "shui4"}
+        tables = phrases.Tables(dict(defaults))
+        tables.ensure("着", ["zhe5", "zhuo2", "zhao2"])
+        tables.add("着", "zhuo2", "着手")
+        words = {"着手": ("zhuo2", "shou3"), "睡着": ("shui4", "zhao2")}
+        tags = {"拿": "v", "睡": "v"}
+        frequency = {"拿": 50000, "睡": 20000}
+        self.assertEqual(tables.read("拿着手机")[1], "zhuo2")
+        phrases.aspect_particles(tables, words, tags, frequency)
+        self.assertEqual(tables.read("拿着手机")[1], "zhe5")
+        self.assertEqual(tables.read("着手")[0], "zhuo2")
+        # a word of the lexicon is left to its own reading
+        self.assertNotIn("睡着", tables.lookup["着"])
 
 
 if __name__ == "__main__":

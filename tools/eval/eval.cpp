@@ -15,11 +15,21 @@
 //   --literal        answer the lookups by scanning the stores instead of the indexes
 //   --errors         print every wrong case: line, character, gold, reading, sentence
 //   --segment        segment each sentence first (needs the engine's word segmentation)
+//
+//   lumeqa-eval [options] --every SET
+//
+// SET holds one sentence a line, then a tab, the citation reading of every Han character of
+// the sentence (space-separated, as in GOLD), a tab and the spoken readings (the same with the
+// tone changes of 一, 不 and the third tone). Every Han character is scored: "exact" against
+// the reading the options ask for (the spoken one where the rule in use changes it: 一 and 不
+// with the rule for 一七八不, the rest with --third-tone; else the citation one), "modulo sandhi"
+// against either. A malformed line is an error (exit status 1).
 #include "Engine.h"
 #include "Gb18030.h"
 #include "Options.h"
 #include "TextCodec.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -127,6 +137,161 @@ bool ReadingAt(const std::string& input, const std::string& output, size_t targe
     return false;
 }
 
+// The UTF-8 characters of a sentence: (code point, its GB18030 bytes).
+std::vector<std::pair<uint32_t, std::string>> Characters(const std::string& utf8) {
+    std::vector<std::pair<uint32_t, std::string>> out;
+    for (size_t i = 0; i < utf8.size();) {
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        n = std::min(n, utf8.size() - i);
+        uint32_t cp = n == 1 ? c : c & (0xFF >> (n + 1));
+        for (size_t k = 1; k < n; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out.emplace_back(cp, Utf8ToGb18030(utf8.substr(i, n)));
+        i += n;
+    }
+    return out;
+}
+
+bool IsHan(uint32_t cp) {
+    return (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || cp == 0x3007;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t j = text.find(' ', i);
+        if (j == std::string::npos)
+            j = text.size();
+        if (j > i)
+            out.push_back(text.substr(i, j - i));
+        i = j + 1;
+    }
+    return out;
+}
+
+bool IsSyllable(const std::string& r) {
+    if (r.size() < 2 || r.back() < '1' || r.back() > '5')
+        return false;
+    for (size_t i = 0; i + 1 < r.size(); ++i)
+        if (r[i] < 'a' || r[i] > 'z')
+            return false;
+    return true;
+}
+
+// The readings the output gives each character of `chars` (empty: none), or false when the
+// output does not follow the input.
+bool ReadingsOf(const std::vector<std::pair<uint32_t, std::string>>& chars,
+                const std::string& output, std::vector<std::string>& readings) {
+    size_t o = 0;
+    for (const auto& [cp, gb] : chars) {
+        while (o < output.size() && output[o] == ' ' && gb != " ")
+            ++o; // a space the segmentation inserted
+        if (output.compare(o, gb.size(), gb) != 0)
+            return false;
+        o += gb.size();
+        std::string here;
+        if (output.compare(o, Open.size(), Open) == 0) {
+            size_t close = output.find(Close, o + Open.size());
+            if (close == std::string::npos)
+                return false;
+            here = output.substr(o + Open.size(), close - o - Open.size());
+            o = close + Close.size();
+        }
+        lumeqa::gb::ToLowerAscii(here);
+        readings.push_back(here);
+    }
+    return true;
+}
+
+// Scores every Han character of the set; returns the exit status.
+int ScoreEvery(Engine& engine, const char* path, const lumeqa::LoadSettings& settings, bool segment,
+               bool errors) {
+    std::vector<std::string> lines;
+    if (!ReadLines(path, lines)) {
+        std::fprintf(stderr, "lumeqa-eval: cannot read %s\n", path);
+        return 1;
+    }
+    const uint32_t options = lumeqa::OptToneDigits | lumeqa::LayoutHanziLeft;
+    const std::string yi = "\xE4\xB8\x80", bu = "\xE4\xB8\x8D"; // 一 不
+    size_t exact = 0, modulo = 0, total = 0, unreadable = 0;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        size_t t1 = line.find('\t');
+        size_t t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);
+        if (t2 == std::string::npos || line.find('\t', t2 + 1) != std::string::npos) {
+            std::fprintf(stderr, "lumeqa-eval: %s:%zu: not a sentence and two reading lists\n",
+                         path, n + 1);
+            return 1;
+        }
+        std::string sentence = line.substr(0, t1);
+        std::vector<std::string> citation = Words(line.substr(t1 + 1, t2 - t1 - 1));
+        std::vector<std::string> spoken = Words(line.substr(t2 + 1));
+        auto chars = Characters(sentence);
+        size_t hans = 0;
+        for (const auto& c : chars)
+            hans += IsHan(c.first) ? 1 : 0;
+        if (citation.size() != hans || spoken.size() != hans) {
+            std::fprintf(stderr,
+                         "lumeqa-eval: %s:%zu: %zu Han characters but %zu citation and %zu "
+                         "spoken readings\n",
+                         path, n + 1, hans, citation.size(), spoken.size());
+            return 1;
+        }
+        for (size_t k = 0; k < hans; ++k) {
+            if (!IsSyllable(NormalizeGold(citation[k])) || !IsSyllable(NormalizeGold(spoken[k]))) {
+                std::fprintf(stderr, "lumeqa-eval: %s:%zu: reading %zu is no syllable\n", path,
+                             n + 1, k + 1);
+                return 1;
+            }
+        }
+        std::string text;
+        for (const auto& c : chars)
+            text += c.second;
+        size_t unused = 0;
+        if (segment && !Segment(engine, text, unused)) {
+            std::fprintf(stderr, "lumeqa-eval: the word lists cannot be read\n");
+            return 1;
+        }
+        std::string output;
+        engine.ConvertText(text, options, output);
+        std::vector<std::string> readings;
+        total += hans;
+        if (!ReadingsOf(chars, output, readings)) {
+            unreadable += hans;
+            continue;
+        }
+        size_t k = 0;
+        for (size_t i = 0; i < chars.size(); ++i) {
+            if (!IsHan(chars[i].first))
+                continue;
+            std::string cit = NormalizeGold(citation[k]), spo = NormalizeGold(spoken[k]);
+            std::string ch = Gb18030ToUtf8(chars[i].second);
+            bool rule = ch == yi || ch == bu ? settings.YiQiBaBu : settings.ThirdToneSandhi;
+            const std::string& want = rule ? spo : cit;
+            const std::string& got = readings[i];
+            if (got == want)
+                ++exact;
+            if (got == cit || got == spo)
+                ++modulo;
+            else if (errors)
+                std::printf("%zu\t%s\t%s\t%s\t%s\n", n + 1, ch.c_str(), want.c_str(), got.c_str(),
+                            sentence.c_str());
+            ++k;
+        }
+    }
+    auto share = [&](size_t r) {
+        return total ? 100.0 * static_cast<double>(r) / static_cast<double>(total) : 0.0;
+    };
+    std::printf("exact %zu of %zu: %.2f%%\n", exact, total, share(exact));
+    std::printf("modulo sandhi %zu of %zu: %.2f%%\n", modulo, total, share(modulo));
+    if (unreadable)
+        std::printf("unreadable: %zu\n", unreadable);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +299,7 @@ int main(int argc, char** argv) {
     lumeqa::LoadSettings settings;
     bool literal = false, errors = false, segment = false;
     std::vector<const char*> files;
+    const char* every = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc)
             data = argv[++i];
@@ -147,18 +313,33 @@ int main(int argc, char** argv) {
             errors = true;
         else if (std::strcmp(argv[i], "--segment") == 0)
             segment = true;
+        else if (std::strcmp(argv[i], "--every") == 0 && i + 1 < argc)
+            every = argv[++i];
         else if (argv[i][0] == '-') {
             std::fprintf(stderr, "lumeqa-eval: unknown option %s\n", argv[i]);
             return 2;
         } else
             files.push_back(argv[i]);
     }
-    if (files.size() != 2) {
+    if (every ? !files.empty() : files.size() != 2) {
         std::fprintf(stderr, "usage: lumeqa-eval [--data DIR] [--third-tone] [--no-yiqibabu] "
-                             "[--literal] [--errors] [--segment] SENTENCES GOLD\n");
+                             "[--literal] [--errors] [--segment] SENTENCES GOLD\n"
+                             "       lumeqa-eval [options] --every SET\n");
         return 2;
     }
     std::vector<std::string> sentences, gold;
+    if (every) {
+        Engine engine;
+        engine.LoadDictionariesFrom(data, settings);
+        engine.SetLiteralSearches(literal);
+        if (engine.Stores().ReadingTable.empty()) {
+            std::fprintf(stderr, "lumeqa-eval: no reading table in %s\n", data.c_str());
+            return 1;
+        }
+        engine.MarkLeft = Open;
+        engine.MarkRight = Close;
+        return ScoreEvery(engine, every, settings, segment, errors);
+    }
     if (!ReadLines(files[0], sentences) || !ReadLines(files[1], gold)) {
         std::fprintf(stderr, "lumeqa-eval: cannot read the input files\n");
         return 1;
