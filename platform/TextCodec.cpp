@@ -172,8 +172,19 @@ size_t CountBadGb18030(std::string_view s) {
 
 } // namespace
 
-std::string Utf8ToGb18030(std::string_view utf8, DecodeProblems& problems) {
-    problems = DecodeProblems{};
+namespace {
+
+// A text known to be well-formed UTF-8, converted in one go.
+std::string ConvertWellFormedUtf8(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size() + 16);
+    Converter("GB18030", "UTF-8").Append(utf8, Gb18030Replacement, out);
+    return out;
+}
+
+// A text with bad sequences: the well-formed runs between them are converted, each bad
+// sequence becomes U+FFFD.
+std::string ConvertRepairingUtf8(std::string_view utf8, DecodeProblems& problems) {
     Converter converter("GB18030", "UTF-8");
     std::string out;
     out.reserve(utf8.size() + 16);
@@ -199,6 +210,22 @@ std::string Utf8ToGb18030(std::string_view utf8, DecodeProblems& problems) {
     return out;
 }
 
+TextEncoding EncodingOf(const Utf8Census& census, std::string_view bytes) {
+    if (census.bad == 0 || census.multibyte >= 2 * census.bad)
+        return TextEncoding::Utf8;
+    return CountBadGb18030(bytes) < census.bad ? TextEncoding::Gb18030 : TextEncoding::Utf8;
+}
+
+} // namespace
+
+std::string Utf8ToGb18030(std::string_view utf8, DecodeProblems& problems) {
+    problems = DecodeProblems{};
+    // Most text is well-formed: one check, then one conversion.
+    if (IsValidUtf8(utf8))
+        return ConvertWellFormedUtf8(utf8);
+    return ConvertRepairingUtf8(utf8, problems);
+}
+
 std::string Utf8ToGb18030(std::string_view utf8) {
     DecodeProblems ignored;
     return Utf8ToGb18030(utf8, ignored);
@@ -211,23 +238,22 @@ std::string Gb18030ToUtf8(std::string_view gb) {
 }
 
 TextEncoding GuessEncoding(std::string_view bytes) {
-    const Utf8Census census = CountUtf8(bytes);
-    if (census.bad == 0 || census.multibyte >= 2 * census.bad)
-        return TextEncoding::Utf8;
-    return CountBadGb18030(bytes) < census.bad ? TextEncoding::Gb18030 : TextEncoding::Utf8;
+    return EncodingOf(CountUtf8(bytes), bytes);
 }
 
 std::string ExternalToGb18030(std::string_view bytes, DecodeProblems& problems) {
     problems = DecodeProblems{};
-    if (GuessEncoding(bytes) == TextEncoding::Gb18030)
+    const Utf8Census census = CountUtf8(bytes);
+    if (EncodingOf(census, bytes) == TextEncoding::Gb18030)
         return std::string(bytes);
     // A byte-order mark says how the file is written; it is not part of the text.
     size_t mark = 0;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         mark = 3;
-    std::string text = Utf8ToGb18030(bytes.substr(mark), problems);
-    if (problems.badSequences > 0)
-        problems.firstBadOffset += mark;
+    if (census.bad == 0)
+        return ConvertWellFormedUtf8(bytes.substr(mark));
+    std::string text = ConvertRepairingUtf8(bytes.substr(mark), problems);
+    problems.firstBadOffset += mark;
     return text;
 }
 
