@@ -396,12 +396,6 @@ class CharacterReadings:
                 if left.get(best, 0.0) > 0:
                     ordered.remove(best)
                     ordered.insert(0, best)
-            if light_known and (tags or {}).get(jkey, "") in LIGHT_TAGS and \
-                    single >= sum(word_scores.values()) and light_known[0] in ordered:
-                # a particle used alone more often than in all its words together: its light
-                # reading serves most of its uses (啦 la5, not la1 of 哗啦 and 啦啦队)
-                ordered.remove(light_known[0])
-                ordered.insert(0, light_known[0])
             if light is not None and key not in light and ordered[0].endswith("5"):
                 # a light syllable is the default only of the characters that are light in
                 # most of their uses

@@ -310,21 +310,6 @@ class Defaults(unittest.TestCase):
         got = lx.CharacterReadings(["得"], {}, terra, singles, lex, tags={"得": "ud"})
         self.assertEqual(got.lines["得"][0], "de5")
 
-    def test_a_particle_used_alone_more_than_in_its_words_reads_light(self):
-        cedict = [("嘩啦", "哗啦", ["hua1", "la1"], False)]
-        jieba = {"啦": 9000, "哗啦": 300, "哗啦啦": 6000, "呼啦啦": 6000}
-        tags = {"啦": "y", "哗啦": "o", "哗啦啦": "o", "呼啦啦": "o"}
-        singles = {"啦": ["la1", "la5"]}
-        lex = lx.Lexicon(cedict, [], [], jieba)
-        votes = lx.unknown_word_votes(lex, tags)
-        groups = lx.group_readings(lex, tags)
-        # jieba's unknown words, read as 哗啦 reads it, outweigh the particle alone
-        got = lx.CharacterReadings(["啦"], {}, {}, singles, lex, tags=tags, unknown_votes=votes,
-                                   group_votes=groups,
-                                   light=lx.light_characters(["啦"], tags, {}, {}, singles))
-        self.assertEqual(got.lines["啦"][0], "la5")
-
-
     def test_the_first_character_of_a_name_is_left_to_the_surname_rule(self):
         lex = lx.Lexicon([("曾经", "曾经", ["ceng2", "jing1"], False)], [], [],
                          {"曾经": 100, "曾小明": 7, "小曾": 3})
