@@ -75,6 +75,8 @@ void ConversionPass::Run(std::string& text, std::string& result) {
         out_ = &*out;
     }
     flags_ = engine_.CharacterFlagTable();
+    if (engine_.ThirdToneOn && engine_.WubiOutput == 0)
+        plan_.emplace(engine_, (options_ & OptSegment) != 0);
     // The polyphonic characters whose default reading is cached and whose reading only a phrase
     // changes: in the reading table, with phrases, not one of 一七八不 and, with third-tone
     // sandhi on, starting no listed word. Wubi output has no such characters.
@@ -101,6 +103,10 @@ void ConversionPass::Run(std::string& text, std::string& result) {
         if (!gb::IsHigh(c)) {
             AsciiByte(c, result);
             ++i;
+            continue;
+        }
+        if (plan_ && PlannedChange(text, i)) {
+            DoubleByte(text, i, result);
             continue;
         }
         if (cacheOn && i + 1 < size && !gb::IsDigitByte(static_cast<unsigned char>(text[i + 1]))) {
@@ -181,9 +187,11 @@ void ConversionPass::EndOfPass(std::string& result) {
 }
 
 std::string_view ConversionPass::FinishedDictionaryReading(std::string& reading,
-                                                           std::string_view window) {
+                                                           std::string_view window, bool change) {
     gb::TrimInPlace(reading);
     engine_.ThirdToneSandhi(window, reading);
+    if (change)
+        ApplyThirdToneChange(reading);
     if (engine_.LiteralSearches()) {
         RenderStoredReading(reading);
         FinishForms(reading);
@@ -235,8 +243,8 @@ void ConversionPass::RenderStoredReading(std::string& reading) {
     else if (options_ & OptToneMarks)
         reading = PlaceToneMark(std::move(reading));
     ApplyToneDigit(reading, options_);
-    if ((options_ & OptCapitalize) && !reading.empty() && reading[0] >= 'a' && reading[0] <= 'z')
-        reading[0] = static_cast<char>(reading[0] - 32);
+    if (options_ & OptCapitalize)
+        CapitalizeReading(reading);
 }
 
 void ConversionPass::FinishForms(std::string& reading) {
@@ -275,7 +283,8 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
     std::string_view cached;
     bool hasReading = false;
     const bool known = !literal && cache.Find(code, tag, cached, hasReading);
-    if (known && (tag & ContextFree) && hasReading) {
+    const bool planned = PlannedChange(text, i);
+    if (known && (tag & ContextFree) && hasReading && !planned) {
         Emit(character, cached, result);
         i += 2;
         return;
@@ -298,13 +307,26 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
     if (i + 4 <= text.size() && gb::IsHigh(static_cast<unsigned char>(text[i + 2])))
         window = text.substr(i, 4);
 
+    // 一 in a number reads yi1, before any phrase (when it has a reading at all).
+    constexpr uint8_t yiFlags = Engine::IsYiQiBaBu | Engine::InReadingTable;
+    if ((literal || (flags_[code] & yiFlags) == yiFlags) && engine_.YiInNumberAt(text, i) &&
+        (!literal ||
+         engine_.FindCharacter(Engine::Table::Reading, character) != Engine::NoPosition)) {
+        engine_.NotePolyphone(character);
+        if (!known && !literal)
+            cache.PutTag(code, flags_[code]);
+        Emit(character, FinishedRuleReading(0), result);
+        i += 2;
+        return;
+    }
+
     // Characters whose reading does not depend on their neighbours are rendered once a pass;
     // so is the default reading of a polyphonic character whose phrases do not match here.
     const uint8_t flags = literal ? 0 : known ? static_cast<uint8_t>(tag & FlagBits) : flags_[code];
     const bool ruleMayApply = (flags & Engine::IsYiQiBaBu) && !window.empty();
-    const bool sandhiMayApply = engine_.ThirdToneOn &&
-                                (literal || (flags & Engine::StartsSandhiWord)) &&
-                                engine_.SandhiListed(window);
+    const bool sandhiMayApply =
+        planned || (engine_.ThirdToneOn && (literal || (flags & Engine::StartsSandhiWord)) &&
+                    engine_.SandhiListed(window));
     std::string& phraseReading = phraseReading_;
     std::string& next = nextReading_;
     phraseReading.clear();
@@ -399,7 +421,7 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
             fromDictionary = false;
     }
     if (fromDictionary) {
-        Emit(character, FinishedDictionaryReading(reading, window), result);
+        Emit(character, FinishedDictionaryReading(reading, window, planned), result);
     } else {
         FinishForms(reading);
         Emit(character, reading, result);
@@ -407,7 +429,7 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
 
     if (!next.empty() && i + 4 <= text.size()) {
         std::string_view second = text.substr(i + 2, 2);
-        Emit(second, FinishedDictionaryReading(next, window), result);
+        Emit(second, FinishedDictionaryReading(next, window, PlannedChange(text, i + 2)), result);
         i += 4;
         return;
     }

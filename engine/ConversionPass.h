@@ -2,6 +2,7 @@
 
 #include "Options.h"
 #include "RenderCache.h"
+#include "ThirdTonePlan.h"
 #include "ToneSandhi.h"
 
 #include <array>
@@ -35,7 +36,13 @@ class ConversionPass {
     void RenderStoredReading(std::string& reading);
     // A reading from the dictionaries trimmed, with third-tone sandhi, rendered and through
     // FinishForms; answered from the pass's cache when it can be.
-    std::string_view FinishedDictionaryReading(std::string& reading, std::string_view window);
+    // `change`: the third tone changes here beyond the listed words (ThirdTonePlan).
+    std::string_view FinishedDictionaryReading(std::string& reading, std::string_view window,
+                                               bool change);
+    // Whether the third-tone plan changes the character at i.
+    bool PlannedChange(std::string_view text, size_t i) {
+        return plan_ && plan_->ChangesAt(text, i);
+    }
     // The finished form of a reading of the 一七八不 rule given by its number (no sandhi).
     std::string_view FinishedRuleReading(int rule);
     // The finished form of a phrase reading or a default reading given by its number
@@ -69,6 +76,8 @@ class ConversionPass {
     std::string phraseReading_, nextReading_, numberedSpare_;
     std::array<std::optional<std::string>, YiQiBaBuRuleCount> ruleReadings_;
     bool previousAscii_ = false;
+    // Third-tone sandhi over whole stretches of speech, with the third-tone switch on.
+    std::optional<ThirdTonePlan> plan_;
 };
 
 } // namespace lumeqa

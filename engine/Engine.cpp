@@ -302,9 +302,38 @@ int Engine::YiQiBaBuNumber(std::string_view window, std::string_view text, long 
     const char t = DefaultTone(nextChar);
     if (t == 0)
         return -1;
-    bool repeated =
-        previousPos >= 0 && text.substr(static_cast<size_t>(previousPos), 2) == nextChar;
+    std::string_view previousChar;
+    if (previousPos >= 0)
+        previousChar = text.substr(static_cast<size_t>(previousPos), 2);
+    if (index == 0 && YiInNumber(previousChar, nextChar))
+        return YiQiBaBuRuleNumber(index, false, t, false); // yi1
+    bool repeated = previousPos >= 0 && previousChar == nextChar;
     return YiQiBaBuRuleNumber(index, YiQiBaBuOn, t, repeated);
+}
+
+bool Engine::YiInNumberAt(std::string_view text, size_t pos) const {
+    if (pos + 2 > text.size() || YiQiBaBuIndex(text.substr(pos, 2)) != 0)
+        return false;
+    std::string_view previous, next;
+    if (pos >= 2)
+        previous = text.substr(pos - 2, 2);
+    if (pos + 4 <= text.size())
+        next = text.substr(pos + 2, 2);
+    return YiInNumber(previous, next);
+}
+
+void Engine::NotePolyphone(std::string_view character) {
+    if (character.size() != 2)
+        return;
+    bool has = false;
+    if (literal_ || !gb::IsHigh(static_cast<unsigned char>(character[0]))) {
+        has = !MapValue(stores_.PhraseMap, std::string(character)).empty();
+    } else {
+        EnsureIndexes();
+        has = phraseIndex_.Has(CharCode(character));
+    }
+    if (has)
+        PolyphonesFound.append(character);
 }
 
 bool Engine::YiQiBaBuReading(std::string_view window, std::string& reading, std::string_view text,

@@ -116,6 +116,12 @@ class Engine {
     bool ThirdToneSandhi(std::string_view window, std::string& reading);
     bool YiQiBaBuReading(std::string_view window, std::string& reading, std::string_view text,
                          long previousPos);
+    // Whether the character at pos of text is 一 standing in a number, a date or an ordinal
+    // (YiInNumber), where it reads yi1 whatever a phrase says.
+    bool YiInNumberAt(std::string_view text, size_t pos) const;
+    // Appends a character to PolyphonesFound when it has phrase lines, as the phrase match
+    // does.
+    void NotePolyphone(std::string_view character);
     // The same as the number of the rule's reading (YiQiBaBuRuleReading), or -1.
     int YiQiBaBuNumber(std::string_view window, std::string_view text, long previousPos);
     // The last byte of a character's trimmed default reading when it is a tone digit (0 to 5),
@@ -158,6 +164,8 @@ class Engine {
     // lists are read from DataFolder() at the first segmentation and kept.
     bool SegmentText(std::string_view text, std::string& out);
     bool LoadWordLists();
+    // Loads the word lists unless they are in memory; whether they are.
+    bool EnsureWordLists() { return wordLists_.Loaded() || LoadWordLists(); }
     // Whether the 2n bytes at the start of `word` are a word of n characters (n = 2 to 5).
     bool IsWord(std::string_view word, int n) const;
     // Appends a run to out: unchanged when not Chinese, else its words joined by spaces.

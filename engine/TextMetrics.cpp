@@ -11,6 +11,8 @@ static int ColumnsAt(std::string_view s, size_t i, size_t& length) {
         return 1;
     if (length == 2 && letters::IsPinyinLetter(s, i))
         return 1;
+    if (length == 4 && letters::IsCapitalPinyinLetter(s, i))
+        return 1;
     return 2;
 }
 

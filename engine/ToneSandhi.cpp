@@ -47,6 +47,36 @@ int YiQiBaBuIndex(std::string_view character) {
 
 namespace {
 
+bool IsOneOf(std::string_view characters, std::string_view character) {
+    if (character.size() != 2)
+        return false;
+    for (size_t k = 0; k + 1 < characters.size(); k += 2)
+        if (characters.substr(k, 2) == character)
+            return true;
+    return false;
+}
+
+// 〇零一二三四五六七八九十百千万亿
+constexpr std::string_view Numerals = "\xA9\x96\xC1\xE3\xD2\xBB\xB6\xFE\xC8\xFD\xCB\xC4\xCE\xE5"
+                                      "\xC1\xF9\xC6\xDF\xB0\xCB\xBE\xC5\xCA\xAE\xB0\xD9\xC7\xA7"
+                                      "\xCD\xF2\xD2\xDA";
+constexpr std::string_view Di = "\xB5\xDA";  // 第
+constexpr std::string_view Hao = "\xBA\xC5"; // 号
+constexpr std::string_view Yue = "\xD4\xC2"; // 月
+constexpr std::string_view Ri = "\xC8\xD5";  // 日
+
+} // namespace
+
+bool YiInNumber(std::string_view previous, std::string_view next) {
+    if (IsOneOf(Numerals, previous) || IsOneOf(Numerals, next))
+        return true;
+    if (previous == Di || next == Hao)
+        return true;
+    return previous == Yue && next == Ri;
+}
+
+namespace {
+
 // The readings the rule gives, by number.
 constexpr std::string_view RuleReadings[YiQiBaBuRuleCount] = {
     "yi1", "yi2", "yi4", "yi5", "qi1", "qi2", "ba1", "ba2", "bu2", "bu4", "bu5"};
