@@ -323,7 +323,20 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
     // Characters whose reading does not depend on their neighbours are rendered once a pass;
     // so is the default reading of a polyphonic character whose phrases do not match here.
     const uint8_t flags = literal ? 0 : known ? static_cast<uint8_t>(tag & FlagBits) : flags_[code];
-    const bool ruleMayApply = (flags & Engine::IsYiQiBaBu) && !window.empty();
+    // The rule of 一七八不 looks at the next character; in segmented text that may be the first
+    // of the next word, after the space between them.
+    std::string_view ruleWindow = window;
+    if (window.empty() && (options_ & OptSegment) && i + 5 <= text.size() && text[i + 2] == ' ' &&
+        gb::IsHigh(static_cast<unsigned char>(text[i + 3])) && gb::CharLength(text, i + 3) == 2) {
+        ruleWindow_.assign(character);
+        ruleWindow_.append(text.substr(i + 3, 2));
+        ruleWindow = ruleWindow_;
+    }
+    long previousPos = static_cast<long>(i) - 2;
+    if ((options_ & OptSegment) && i >= 3 && text[i - 1] == ' ' &&
+        gb::IsHigh(static_cast<unsigned char>(text[i - 3])))
+        previousPos = static_cast<long>(i) - 3;
+    const bool ruleMayApply = (flags & Engine::IsYiQiBaBu) && !ruleWindow.empty();
     const bool sandhiMayApply =
         planned || (engine_.ThirdToneOn && (literal || (flags & Engine::StartsSandhiWord)) &&
                     engine_.SandhiListed(window));
@@ -358,7 +371,7 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
                 matchTried = true;
             }
             if (!matched && ruleMayApply) {
-                const int rule = engine_.YiQiBaBuNumber(window, text, static_cast<long>(i) - 2);
+                const int rule = engine_.YiQiBaBuNumber(ruleWindow, text, previousPos);
                 if (rule >= 0) {
                     if (!known)
                         cache.PutTag(code, flags);
@@ -410,8 +423,8 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
         matched = engine_.MatchPhrase(0, character, text, i, phraseReading, next);
     if (matched) {
         reading.swap(phraseReading);
-    } else if (!window.empty() &&
-               engine_.YiQiBaBuReading(window, reading, text, static_cast<long>(i) - 2)) {
+    } else if (!ruleWindow.empty() &&
+               engine_.YiQiBaBuReading(ruleWindow, reading, text, previousPos)) {
         // the rule's reading
     } else {
         std::string_view line;

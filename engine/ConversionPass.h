@@ -73,7 +73,7 @@ class ConversionPass {
     const uint8_t* flags_ = nullptr;
     // Flags of the polyphonic characters the loop handles itself: (tag & mask) == polyphoneTag_.
     uint8_t polyphoneMask_ = 0, polyphoneTag_ = 0xFF;
-    std::string phraseReading_, nextReading_, numberedSpare_;
+    std::string phraseReading_, nextReading_, numberedSpare_, ruleWindow_;
     std::array<std::optional<std::string>, YiQiBaBuRuleCount> ruleReadings_;
     bool previousAscii_ = false;
     // Third-tone sandhi over whole stretches of speech, with the third-tone switch on.

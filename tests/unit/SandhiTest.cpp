@@ -180,6 +180,26 @@ TEST_P(Sandhi, YiInNumbersBeforePhrases) {
     }
 }
 
+// In segmented text the rule looks across the space between two words.
+TEST_P(Sandhi, YiQiBaBuAcrossSegmentedWords) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"不 是", "bu2 shi4"},
+        {"一 个", "yi2 ge4"},
+        {"一 天", "yi4 tian1"},
+        {"看 一 看", "kan4 yi5 kan4"},
+        {"好 不 好", "hao3 bu5 hao3"},
+        {"不 的", "bu0 de5"},
+        {"一", "yi0"},
+    };
+    engine.YiQiBaBuOn = true;
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Run(text, OptToneDigits | OptSegment), expected);
+    }
+    // Without segmentation a space is a pause.
+    EXPECT_EQ(Run("不 是"), "bu0 shi4");
+}
+
 TEST_P(Sandhi, YiQiBaBuDoesNotApply) {
     struct Case {
         const char* name;
