@@ -75,8 +75,12 @@ void ConversionPass::Run(std::string& text, std::string& result) {
         out_ = &*out;
     }
     flags_ = engine_.CharacterFlagTable();
+    if ((options_ & OptSegment) && engine_.WubiOutput == 0) {
+        segmented_.emplace(engine_);
+        segmented_->Build(text);
+    }
     if (engine_.ThirdToneOn && engine_.WubiOutput == 0)
-        plan_.emplace(engine_, (options_ & OptSegment) != 0);
+        plan_.emplace(engine_, segmented_ ? &*segmented_ : nullptr);
     // The polyphonic characters whose default reading is cached and whose reading only a phrase
     // changes: in the reading table, with phrases, not one of 一七八不 and, with third-tone
     // sandhi on, starting no listed word. Wubi output has no such characters.
@@ -124,7 +128,7 @@ void ConversionPass::Run(std::string& text, std::string& result) {
                         DoubleByte(text, i, result);
                         continue;
                     }
-                    const uint32_t number = engine_.MatchPhraseNumber(code, text, i);
+                    const uint32_t number = PhraseNumber(code, text, i);
                     if (number != Engine::NoReading) {
                         reading = FinishedNumberedReading(RenderCache::Numbers::Phrase, number);
                         padded = false;
@@ -356,7 +360,7 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
                 if (!doubled) {
                     // No reading can follow the phrase: the match gives one reading, finished
                     // once a pass.
-                    const uint32_t number = engine_.MatchPhraseNumber(code, text, i);
+                    const uint32_t number = PhraseNumber(code, text, i);
                     if (number != Engine::NoReading) {
                         if (!known)
                             cache.PutTag(code, flags);
@@ -366,7 +370,7 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
                         return;
                     }
                 } else {
-                    matched = engine_.MatchPhrase(0, character, text, i, phraseReading, next);
+                    matched = Phrase(character, text, i, phraseReading, next);
                 }
                 matchTried = true;
             }
@@ -420,7 +424,7 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
     }
     bool fromDictionary = true;
     if (!matchTried)
-        matched = engine_.MatchPhrase(0, character, text, i, phraseReading, next);
+        matched = Phrase(character, text, i, phraseReading, next);
     if (matched) {
         reading.swap(phraseReading);
     } else if (!ruleWindow.empty() &&

@@ -2,6 +2,7 @@
 
 #include "Options.h"
 #include "RenderCache.h"
+#include "SegmentedPhraseMatch.h"
 #include "ThirdTonePlan.h"
 #include "ToneSandhi.h"
 
@@ -39,6 +40,16 @@ class ConversionPass {
     // `change`: the third tone changes here beyond the listed words (ThirdTonePlan).
     std::string_view FinishedDictionaryReading(std::string& reading, std::string_view window,
                                                bool change);
+    // The phrase match of the pass (across the spaces of segmented text for whole words).
+    uint32_t PhraseNumber(uint16_t code, std::string_view text, size_t i) {
+        return segmented_ ? segmented_->MatchPhraseNumber(code, text, i)
+                          : engine_.MatchPhraseNumber(code, text, i);
+    }
+    bool Phrase(std::string_view character, std::string_view text, size_t i, std::string& reading,
+                std::string& next) {
+        return segmented_ ? segmented_->MatchPhrase(character, text, i, reading, next)
+                          : engine_.MatchPhrase(0, character, text, i, reading, next);
+    }
     // Whether the third-tone plan changes the character at i.
     bool PlannedChange(std::string_view text, size_t i) {
         return plan_ && plan_->ChangesAt(text, i);
@@ -78,6 +89,8 @@ class ConversionPass {
     bool previousAscii_ = false;
     // Third-tone sandhi over whole stretches of speech, with the third-tone switch on.
     std::optional<ThirdTonePlan> plan_;
+    // Phrase matches in segmented text.
+    std::optional<SegmentedPhraseMatch> segmented_;
 };
 
 } // namespace lumeqa

@@ -146,7 +146,7 @@ bool Engine::WubiField(std::string_view character, std::string_view& field) {
 }
 
 bool Engine::MatchPhrase(int mode, std::string_view character, std::string_view text, size_t pos,
-                         std::string& reading, std::string& next) {
+                         std::string& reading, std::string& next, PhraseWindow* where) {
     if (character.size() != 2)
         return false;
     CandidateText candidate;
@@ -181,12 +181,16 @@ bool Engine::MatchPhrase(int mode, std::string_view character, std::string_view 
             text, pos, [&](std::string_view w) { return FindCountingHitLiteral(candidate, w); });
         if (hit.offset == PhraseIndex::NotFound)
             return false;
+        if (where)
+            *where = {pos - hit.back, hit.length};
         return ReadingOfHit(candidate, hit, reduplicated, reading, next);
     }
     const uint16_t code = CharCode(character);
     const WindowHit hit = index->FindAround(code, text, pos);
     if (hit.offset == PhraseIndex::NotFound)
         return false;
+    if (where)
+        *where = {pos - hit.back, hit.length};
     std::string_view lineReading;
     if (!index->LineReading(code, hit, lineReading)) {
         next.clear();
@@ -198,13 +202,17 @@ bool Engine::MatchPhrase(int mode, std::string_view character, std::string_view 
     return true;
 }
 
-uint32_t Engine::MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos) {
+uint32_t Engine::MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos,
+                                   PhraseWindow* where) {
     EnsureIndexes();
     if (!phraseIndex_.Has(code))
         return PhraseIndex::NoReading;
     PolyphonesFound.push_back(text[pos]);
     PolyphonesFound.push_back(text[pos + 1]);
-    return phraseIndex_.ReadingNumber(phraseIndex_.FindAround(code, text, pos));
+    const WindowHit hit = phraseIndex_.FindAround(code, text, pos);
+    if (where && hit.offset != PhraseIndex::NotFound)
+        *where = {pos - hit.back, hit.length};
+    return phraseIndex_.ReadingNumber(hit);
 }
 
 bool Engine::ListReadings(std::string_view character, uint32_t options, std::string& list) {

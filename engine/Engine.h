@@ -99,14 +99,20 @@ class Engine {
     bool WubiField(std::string_view character, std::string_view& field);
     // Phrase match for the character at `pos` of text: mode 0 PhraseMap, mode 1 the Orvena
     // phrase table. Appends the character to PolyphonesFound when it has phrase lines.
+    // `where`, when given, receives the window of a match: its start and length in the text.
+    struct PhraseWindow {
+        size_t start = 0;
+        size_t length = 0;
+    };
     bool MatchPhrase(int mode, std::string_view character, std::string_view text, size_t pos,
-                     std::string& reading, std::string& next);
+                     std::string& reading, std::string& next, PhraseWindow* where = nullptr);
     // The phrase match of mode 0 answered from the index, for the double-byte character `code`
     // at `pos` of text when the character after it is not the same one (no reduplication):
     // the number of the matched reading, trimmed (see PhraseReading), or NoReading where
     // MatchPhrase gives false. Appends the character to PolyphonesFound as MatchPhrase does.
     static constexpr uint32_t NoReading = PhraseIndex::NoReading;
-    uint32_t MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos);
+    uint32_t MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos,
+                               PhraseWindow* where = nullptr);
     // A reading by its number, valid until the stores change.
     std::string_view PhraseReading(uint32_t number) const {
         return phraseIndex_.NumberedReading(number);

@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "Gb18030.h"
+#include "SegmentedPhraseMatch.h"
 #include "ThirdToneGrouping.h"
 
 #include <algorithm>
@@ -54,9 +55,10 @@ void ThirdTonePlan::Build(std::string_view text, size_t start) {
             window = text.substr(p, 4);
         reading.clear();
         next.clear();
-        if (!engine_.MatchPhrase(0, character, text, p, reading, next) &&
-            (window.empty() ||
-             !engine_.YiQiBaBuReading(window, reading, text, static_cast<long>(p) - 2))) {
+        const bool matched = phrases_ ? phrases_->MatchPhrase(character, text, p, reading, next)
+                                      : engine_.MatchPhrase(0, character, text, p, reading, next);
+        if (!matched && (window.empty() || !engine_.YiQiBaBuReading(window, reading, text,
+                                                                    static_cast<long>(p) - 2))) {
             std::string_view line;
             engine_.DefaultReading(Engine::Table::Reading, character, line);
             reading.assign(line);

@@ -8,6 +8,7 @@
 namespace lumeqa {
 
 class Engine;
+class SegmentedPhraseMatch;
 
 // Third-tone sandhi beyond the listed words, for one pass: for each stretch of characters with
 // readings spoken without a pause (no punctuation, ASCII or character without a reading
@@ -18,7 +19,9 @@ class Engine;
 // a listed word's first character counts as changed already.
 class ThirdTonePlan {
   public:
-    ThirdTonePlan(Engine& engine, bool segmented) : engine_(engine), segmented_(segmented) {}
+    // `phrases`: the phrase match of segmented text (its spaces separate the words), or null.
+    ThirdTonePlan(Engine& engine, SegmentedPhraseMatch* phrases)
+        : engine_(engine), phrases_(phrases), segmented_(phrases != nullptr) {}
 
     // Whether the character at byte `pos` of text changes; the pass asks for the characters
     // in text order.
@@ -39,6 +42,7 @@ class ThirdTonePlan {
     static constexpr size_t MaxSyllables = 256;
 
     Engine& engine_;
+    SegmentedPhraseMatch* phrases_;
     const bool segmented_;
     bool listsTried_ = false;
     bool listsLoaded_ = false;

@@ -415,6 +415,29 @@ TEST_P(Convert, EveryFullWidthPunctuationStartsAWord) {
     }
 }
 
+// A listed phrase that segmentation split into words keeps its reading; a phrase that would
+// take a piece of a word does not.
+TEST_P(Convert, SegmentedWordsKeepPhrasesOfWholeWords) {
+    DictionaryStores& s = engine.MutableStores();
+    s.ReadingTable += G("手shou3\n下xia4\n败bai4\n将jiang1\n军jun1\n对dui4\n面mian4\n");
+    s.PhraseMap = {{G("将"), G("\njiang4 手下败将")}, {G("的"), G("\ndi1 面的")}};
+    const uint32_t words = OptSegment | OptToneDigits | LayoutHanziLeft;
+    RunCases({
+        {"a phrase of two words", "手下 败将", words, "手下(shou3xia4) 败将(bai4jiang4)"},
+        {"a phrase of three words", "手 下 败将", words, "手(shou3) 下(xia4) 败将(bai4jiang4)"},
+        {"in pinyin only", "手下 败将", OptSegment | OptToneDigits, "shou3xia4 bai4jiang4"},
+        {"the phrase ends inside a word", "手下 败将军", words,
+         "手下(shou3xia4) 败将军(bai4jiang1jun1)"},
+        {"the phrase starts inside a word", "对面 的", words, "对面(dui4mian4) 的(de5)"},
+        {"inside one word", "面的", words, "面的(mian4di1)"},
+        {"not across punctuation", "手下，败将", words, "手下(shou3xia4)，败将(bai4jiang1)"},
+        {"not across ASCII", "手下a败将", words, "手下(shou3xia4)a败将(bai4jiang1)"},
+        {"without segmentation", "手下败将", OptToneDigits, "shou3xia4bai4jiang4"},
+    });
+    Run("手下 败将", words);
+    EXPECT_EQ(U(engine.PolyphonesFound), "将");
+}
+
 TEST_P(Convert, SegmentedWordsLeaveOutCharactersWithoutReadings) {
     RunCases({
         {"punctuation, hanzi left", "中国，国人", OptSegment | LayoutHanziLeft,
