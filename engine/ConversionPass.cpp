@@ -330,12 +330,15 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
     // The rule of 一七八不 looks at the next character; in segmented text that may be the first
     // of the next word, after the space between them.
     std::string_view ruleWindow = window;
+    bool acrossSpace = false;
     if (window.empty() && (options_ & OptSegment) && i + 5 <= text.size() && text[i + 2] == ' ' &&
         gb::IsHigh(static_cast<unsigned char>(text[i + 3])) && gb::CharLength(text, i + 3) == 2) {
         ruleWindow_.assign(character);
         ruleWindow_.append(text.substr(i + 3, 2));
         ruleWindow = ruleWindow_;
+        acrossSpace = true;
     }
+    const long nextPos = static_cast<long>(i) + (acrossSpace ? 3 : 2);
     long previousPos = static_cast<long>(i) - 2;
     if ((options_ & OptSegment) && i >= 3 && text[i - 1] == ' ' &&
         gb::IsHigh(static_cast<unsigned char>(text[i - 3])))
@@ -375,7 +378,7 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
                 matchTried = true;
             }
             if (!matched && ruleMayApply) {
-                const int rule = engine_.YiQiBaBuNumber(ruleWindow, text, previousPos);
+                const int rule = engine_.YiQiBaBuNumber(ruleWindow, text, previousPos, nextPos);
                 if (rule >= 0) {
                     if (!known)
                         cache.PutTag(code, flags);
@@ -428,7 +431,7 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
     if (matched) {
         reading.swap(phraseReading);
     } else if (!ruleWindow.empty() &&
-               engine_.YiQiBaBuReading(ruleWindow, reading, text, previousPos)) {
+               engine_.YiQiBaBuReading(ruleWindow, reading, text, previousPos, nextPos)) {
         // the rule's reading
     } else {
         std::string_view line;

@@ -300,14 +300,35 @@ char Engine::DefaultTone(std::string_view character) {
     return reading.back();
 }
 
-int Engine::YiQiBaBuNumber(std::string_view window, std::string_view text, long previousPos) {
+char Engine::ToneAt(std::string_view character, std::string_view text, long pos) {
+    if (pos >= 0 && character.size() == 2 && static_cast<size_t>(pos) + 2 <= text.size() &&
+        text.substr(static_cast<size_t>(pos), 2) == character) {
+        // The lookup is the pass's own; what it adds to the polyphones is taken back.
+        const size_t polyphones = PolyphonesFound.size();
+        std::string reading, next;
+        const bool matched =
+            MatchPhrase(0, character, text, static_cast<size_t>(pos), reading, next);
+        PolyphonesFound.resize(polyphones);
+        // A neutral tone in the phrase (一个 yi2 ge5) leaves the character's own tone, which
+        // decides the rule.
+        if (matched) {
+            const std::string_view trimmed = gb::Trim(reading);
+            if (!trimmed.empty() && trimmed.back() >= '1' && trimmed.back() <= '4')
+                return trimmed.back();
+        }
+    }
+    return DefaultTone(character);
+}
+
+int Engine::YiQiBaBuNumber(std::string_view window, std::string_view text, long previousPos,
+                           long nextPos) {
     if (window.size() != 4)
         return -1;
     int index = YiQiBaBuIndex(window.substr(0, 2));
     if (index < 0)
         return -1;
     std::string_view nextChar = window.substr(2, 2);
-    const char t = DefaultTone(nextChar);
+    const char t = ToneAt(nextChar, text, nextPos);
     if (t == 0)
         return -1;
     std::string_view previousChar;
@@ -345,8 +366,8 @@ void Engine::NotePolyphone(std::string_view character) {
 }
 
 bool Engine::YiQiBaBuReading(std::string_view window, std::string& reading, std::string_view text,
-                             long previousPos) {
-    const int number = YiQiBaBuNumber(window, text, previousPos);
+                             long previousPos, long nextPos) {
+    const int number = YiQiBaBuNumber(window, text, previousPos, nextPos);
     if (number < 0)
         return false;
     reading = YiQiBaBuRuleReading(number);

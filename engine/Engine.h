@@ -120,8 +120,11 @@ class Engine {
     // All readings of a polyphonic character rendered with `options`, one per line.
     bool ListReadings(std::string_view character, uint32_t options, std::string& list);
     bool ThirdToneSandhi(std::string_view window, std::string& reading);
+    // `nextPos`, when not negative, is the offset of the window's second character in text:
+    // a phrase that decides that character's reading there with tone 1 to 4 gives the tone
+    // the rule looks at (一重山: 重 chong2 in its phrase, not its default zhong4).
     bool YiQiBaBuReading(std::string_view window, std::string& reading, std::string_view text,
-                         long previousPos);
+                         long previousPos, long nextPos = -1);
     // Whether the character at pos of text is 一 standing in a number, a date or an ordinal
     // (YiInNumber), where it reads yi1 whatever a phrase says.
     bool YiInNumberAt(std::string_view text, size_t pos) const;
@@ -129,7 +132,11 @@ class Engine {
     // does.
     void NotePolyphone(std::string_view character);
     // The same as the number of the rule's reading (YiQiBaBuRuleReading), or -1.
-    int YiQiBaBuNumber(std::string_view window, std::string_view text, long previousPos);
+    int YiQiBaBuNumber(std::string_view window, std::string_view text, long previousPos,
+                       long nextPos = -1);
+    // The tone digit of the reading of the character at pos of text: its phrase reading there
+    // when that has tone 1 to 4, else its default reading (DefaultTone).
+    char ToneAt(std::string_view character, std::string_view text, long pos);
     // The last byte of a character's trimmed default reading when it is a tone digit (0 to 5),
     // else 0 (no reading, an empty one or no digit).
     char DefaultTone(std::string_view character);

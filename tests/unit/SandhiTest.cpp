@@ -200,6 +200,25 @@ TEST_P(Sandhi, YiQiBaBuAcrossSegmentedWords) {
     EXPECT_EQ(Run("不 是"), "bu0 shi4");
 }
 
+// The rule looks at the next character's reading as a phrase decides it there, not only at
+// its default reading.
+TEST_P(Sandhi, YiQiBaBuLooksAtThePhraseReadingOfTheNextCharacter) {
+    engine.MutableStores().ReadingTable += G("重zhong4\n山shan1\n");
+    engine.MutableStores().PhraseMap = {{G("重"), G("\nchong2 重山")}};
+    engine.YiQiBaBuOn = true;
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"一重山", "yi4chong2shan1"}, {"不重山", "bu4chong2shan1"}, {"一重", "yi2zhong4"},
+        {"不重", "bu2zhong4"},        {"七重山", "qi1chong2shan1"},
+    };
+    // (A neutral tone in the phrase leaves the default reading's tone: see the test above.)
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Run(text), expected);
+        // Looking at the next character adds nothing to the polyphones.
+        EXPECT_EQ(U(engine.PolyphonesFound), "重");
+    }
+}
+
 TEST_P(Sandhi, YiQiBaBuDoesNotApply) {
     struct Case {
         const char* name;
