@@ -305,17 +305,21 @@ char Engine::ToneAt(std::string_view character, std::string_view text, long pos)
         text.substr(static_cast<size_t>(pos), 2) == character) {
         // The lookup is the pass's own; what it adds to the polyphones is taken back.
         const size_t polyphones = PolyphonesFound.size();
+        std::string_view trimmed;
         std::string reading, next;
-        const bool matched =
-            MatchPhrase(0, character, text, static_cast<size_t>(pos), reading, next);
+        if (!literal_ && gb::IsHigh(static_cast<unsigned char>(character[0]))) {
+            const uint32_t number =
+                MatchPhraseNumber(CharCode(character), text, static_cast<size_t>(pos));
+            if (number != NoReading)
+                trimmed = PhraseReading(number);
+        } else if (MatchPhrase(0, character, text, static_cast<size_t>(pos), reading, next)) {
+            trimmed = gb::Trim(reading);
+        }
         PolyphonesFound.resize(polyphones);
         // A neutral tone in the phrase (一个 yi2 ge5) leaves the character's own tone, which
         // decides the rule.
-        if (matched) {
-            const std::string_view trimmed = gb::Trim(reading);
-            if (!trimmed.empty() && trimmed.back() >= '1' && trimmed.back() <= '4')
-                return trimmed.back();
-        }
+        if (!trimmed.empty() && trimmed.back() >= '1' && trimmed.back() <= '4')
+            return trimmed.back();
     }
     return DefaultTone(character);
 }

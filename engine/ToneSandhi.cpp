@@ -47,32 +47,52 @@ int YiQiBaBuIndex(std::string_view character) {
 
 namespace {
 
-bool IsOneOf(std::string_view characters, std::string_view character) {
+uint16_t Code(std::string_view character) {
     if (character.size() != 2)
-        return false;
-    for (size_t k = 0; k + 1 < characters.size(); k += 2)
-        if (characters.substr(k, 2) == character)
-            return true;
-    return false;
+        return 0;
+    return static_cast<uint16_t>(static_cast<unsigned char>(character[0]) << 8 |
+                                 static_cast<unsigned char>(character[1]));
 }
 
 // 〇零一二三四五六七八九十百千万亿
-constexpr std::string_view Numerals = "\xA9\x96\xC1\xE3\xD2\xBB\xB6\xFE\xC8\xFD\xCB\xC4\xCE\xE5"
-                                      "\xC1\xF9\xC6\xDF\xB0\xCB\xBE\xC5\xCA\xAE\xB0\xD9\xC7\xA7"
-                                      "\xCD\xF2\xD2\xDA";
-constexpr std::string_view Di = "\xB5\xDA";  // 第
-constexpr std::string_view Hao = "\xBA\xC5"; // 号
-constexpr std::string_view Yue = "\xD4\xC2"; // 月
-constexpr std::string_view Ri = "\xC8\xD5";  // 日
+bool IsNumeral(uint16_t code) {
+    switch (code) {
+    case 0xA996:
+    case 0xC1E3:
+    case 0xD2BB:
+    case 0xB6FE:
+    case 0xC8FD:
+    case 0xCBC4:
+    case 0xCEE5:
+    case 0xC1F9:
+    case 0xC6DF:
+    case 0xB0CB:
+    case 0xBEC5:
+    case 0xCAAE:
+    case 0xB0D9:
+    case 0xC7A7:
+    case 0xCDF2:
+    case 0xD2DA:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr uint16_t Di = 0xB5DA;  // 第
+constexpr uint16_t Hao = 0xBAC5; // 号
+constexpr uint16_t Yue = 0xD4C2; // 月
+constexpr uint16_t Ri = 0xC8D5;  // 日
 
 } // namespace
 
 bool YiInNumber(std::string_view previous, std::string_view next) {
-    if (IsOneOf(Numerals, previous) || IsOneOf(Numerals, next))
+    const uint16_t before = Code(previous), after = Code(next);
+    if (IsNumeral(before) || IsNumeral(after))
         return true;
-    if (previous == Di || next == Hao)
+    if (before == Di || after == Hao)
         return true;
-    return previous == Yue && next == Ri;
+    return before == Yue && after == Ri;
 }
 
 namespace {
