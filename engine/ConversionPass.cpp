@@ -92,7 +92,9 @@ void ConversionPass::Run(std::string& text, std::string& result) {
                         : uint8_t{0xFF};
 
     const RenderCache& cache = engine_.PassCache();
-    const bool cacheOn = !engine_.LiteralSearches();
+    // With third-tone sandhi over whole stretches every character goes through DoubleByte,
+    // which asks the plan.
+    const bool cacheOn = !engine_.LiteralSearches() && !plan_;
     const size_t size = text.size();
     const size_t tenth = size / 10;
     int step = 1;
@@ -107,10 +109,6 @@ void ConversionPass::Run(std::string& text, std::string& result) {
         if (!gb::IsHigh(c)) {
             AsciiByte(c, result);
             ++i;
-            continue;
-        }
-        if (plan_ && PlannedChange(text, i)) {
-            DoubleByte(text, i, result);
             continue;
         }
         if (cacheOn && i + 1 < size && !gb::IsDigitByte(static_cast<unsigned char>(text[i + 1]))) {

@@ -202,16 +202,25 @@ bool Engine::MatchPhrase(int mode, std::string_view character, std::string_view 
     return true;
 }
 
+uint32_t Engine::MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos) {
+    EnsureIndexes();
+    if (!phraseIndex_.Has(code))
+        return PhraseIndex::NoReading;
+    PolyphonesFound.push_back(text[pos]);
+    PolyphonesFound.push_back(text[pos + 1]);
+    return phraseIndex_.ReadingNumber(phraseIndex_.FindAround(code, text, pos));
+}
+
 uint32_t Engine::MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos,
-                                   PhraseWindow* where) {
+                                   PhraseWindow& where) {
     EnsureIndexes();
     if (!phraseIndex_.Has(code))
         return PhraseIndex::NoReading;
     PolyphonesFound.push_back(text[pos]);
     PolyphonesFound.push_back(text[pos + 1]);
     const WindowHit hit = phraseIndex_.FindAround(code, text, pos);
-    if (where && hit.offset != PhraseIndex::NotFound)
-        *where = {pos - hit.back, hit.length};
+    if (hit.offset != PhraseIndex::NotFound)
+        where = {pos - hit.back, hit.length};
     return phraseIndex_.ReadingNumber(hit);
 }
 

@@ -111,8 +111,10 @@ class Engine {
     // the number of the matched reading, trimmed (see PhraseReading), or NoReading where
     // MatchPhrase gives false. Appends the character to PolyphonesFound as MatchPhrase does.
     static constexpr uint32_t NoReading = PhraseIndex::NoReading;
+    uint32_t MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos);
+    // The same, with the window of a match.
     uint32_t MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos,
-                               PhraseWindow* where = nullptr);
+                               PhraseWindow& where);
     // A reading by its number, valid until the stores change.
     std::string_view PhraseReading(uint32_t number) const {
         return phraseIndex_.NumberedReading(number);

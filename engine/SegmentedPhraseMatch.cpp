@@ -82,7 +82,7 @@ uint32_t SegmentedPhraseMatch::MatchPhraseNumber(uint16_t code, std::string_view
     if (!removed_.empty()) {
         const size_t polyphones = engine_.PolyphonesFound.size();
         Engine::PhraseWindow window;
-        const uint32_t number = engine_.MatchPhraseNumber(code, joined_, Joined(pos), &window);
+        const uint32_t number = engine_.MatchPhraseNumber(code, joined_, Joined(pos), window);
         if (number != Engine::NoReading && WholeWords(window))
             return number;
         engine_.PolyphonesFound.resize(polyphones);
