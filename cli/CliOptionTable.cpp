@@ -132,7 +132,7 @@ const std::vector<OptionSpec>& CliOptionTable() {
         ValueOption("--mark-right", "S", "separator after a reading in the side-by-side layouts", SetMark(&CliSettings::MarkRight)),
         ValueOption("--mark-front", "S", "kana pass: text before each sentence in the side-by-side layouts", SetMark(&CliSettings::MarkFront)),
         ValueOption("--mark-end", "S", "kana pass: text after each sentence in the side-by-side layouts", SetMark(&CliSettings::MarkEnd)),
-        FlagOption("--third-tone", "third-tone sandhi on", [](CliSettings& s) { s.ThirdTone = true; }),
+        FlagOption("--third-tone", "third-tone sandhi on: a third tone before another turns second, within words and the groups they form (我很好 wǒ hén hǎo)", [](CliSettings& s) { s.ThirdTone = true; }),
         FlagOption("--no-third-tone", "third-tone sandhi off (the default)", [](CliSettings& s) { s.ThirdTone = false; }),
         FlagOption("--yiqibabu", "the rule of 一七八不 on (the default)", [](CliSettings& s) { s.YiQiBaBu = true; }),
         FlagOption("--no-yiqibabu", "the rule of 一七八不 off", [](CliSettings& s) { s.YiQiBaBu = false; }),

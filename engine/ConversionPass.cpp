@@ -90,6 +90,12 @@ void ConversionPass::Run(std::string& text, std::string& result) {
         out_ = &*out;
     }
     flags_ = engine_.CharacterFlagTable();
+    if ((options_ & OptSegment) && engine_.WubiOutput == 0) {
+        segmented_.emplace(engine_);
+        segmented_->Build(text);
+    }
+    if (engine_.ThirdToneOn && engine_.WubiOutput == 0)
+        plan_.emplace(engine_, segmented_ ? &*segmented_ : nullptr);
     // The polyphonic characters whose default reading is cached and whose reading only a phrase
     // changes: in the reading table, with phrases, not one of 一七八不 and, with third-tone
     // sandhi on, starting no listed word. Wubi output has no such characters.
@@ -101,7 +107,9 @@ void ConversionPass::Run(std::string& text, std::string& result) {
                         : uint8_t{0xFF};
 
     const RenderCache& cache = engine_.PassCache();
-    const bool cacheOn = !engine_.LiteralSearches();
+    // With third-tone sandhi over whole stretches every character goes through DoubleByte,
+    // which asks the plan.
+    const bool cacheOn = !engine_.LiteralSearches() && !plan_;
     const size_t size = text.size();
     const size_t tenth = size / 10;
     int step = 1;
@@ -140,7 +148,7 @@ void ConversionPass::Run(std::string& text, std::string& result) {
                         DoubleByte(text, i, result);
                         continue;
                     }
-                    const uint32_t number = engine_.MatchPhraseNumber(code, text, i);
+                    const uint32_t number = PhraseNumber(code, text, i);
                     if (number != Engine::NoReading) {
                         reading = FinishedNumberedReading(RenderCache::Numbers::Phrase, number);
                         padded = false;
@@ -205,9 +213,11 @@ void ConversionPass::EndOfPass(std::string& result) {
 }
 
 std::string_view ConversionPass::FinishedDictionaryReading(std::string& reading,
-                                                           std::string_view window) {
+                                                           std::string_view window, bool change) {
     gb::TrimInPlace(reading);
     engine_.ThirdToneSandhi(window, reading);
+    if (change)
+        ApplyThirdToneChange(reading);
     if (engine_.LiteralSearches()) {
         RenderStoredReading(reading);
         FinishForms(reading);
@@ -259,8 +269,8 @@ void ConversionPass::RenderStoredReading(std::string& reading) {
     else if (options_ & OptToneMarks)
         reading = PlaceToneMark(std::move(reading));
     ApplyToneDigit(reading, options_);
-    if ((options_ & OptCapitalize) && !reading.empty() && reading[0] >= 'a' && reading[0] <= 'z')
-        reading[0] = static_cast<char>(reading[0] - 32);
+    if (options_ & OptCapitalize)
+        CapitalizeReading(reading);
 }
 
 void ConversionPass::FinishForms(std::string& reading) {
@@ -299,7 +309,8 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
     std::string_view cached;
     bool hasReading = false;
     const bool known = !literal && cache.Find(code, tag, cached, hasReading);
-    if (known && (tag & ContextFree) && hasReading) {
+    const bool planned = PlannedChange(text, i);
+    if (known && (tag & ContextFree) && hasReading && !planned) {
         Emit(character, cached, result);
         i += 2;
         return;
@@ -322,13 +333,42 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
     if (i + 4 <= text.size() && gb::IsHigh(static_cast<unsigned char>(text[i + 2])))
         window = text.substr(i, 4);
 
+    // 一 in a number reads yi1, before any phrase (when it has a reading at all).
+    constexpr uint8_t yiFlags = Engine::IsYiQiBaBu | Engine::InReadingTable;
+    if ((literal || (flags_[code] & yiFlags) == yiFlags) && engine_.YiInNumberAt(text, i) &&
+        (!literal ||
+         engine_.FindCharacter(Engine::Table::Reading, character) != Engine::NoPosition)) {
+        engine_.NotePolyphone(character);
+        if (!known && !literal)
+            cache.PutTag(code, flags_[code]);
+        Emit(character, FinishedRuleReading(0), result);
+        i += 2;
+        return;
+    }
+
     // Characters whose reading does not depend on their neighbours are rendered once a pass;
     // so is the default reading of a polyphonic character whose phrases do not match here.
     const uint8_t flags = literal ? 0 : known ? static_cast<uint8_t>(tag & FlagBits) : flags_[code];
-    const bool ruleMayApply = (flags & Engine::IsYiQiBaBu) && !window.empty();
-    const bool sandhiMayApply = engine_.ThirdToneOn &&
-                                (literal || (flags & Engine::StartsSandhiWord)) &&
-                                engine_.SandhiListed(window);
+    // The rule of 一七八不 looks at the next character; in segmented text that may be the first
+    // of the next word, after the space between them.
+    std::string_view ruleWindow = window;
+    bool acrossSpace = false;
+    if (window.empty() && (options_ & OptSegment) && i + 5 <= text.size() && text[i + 2] == ' ' &&
+        gb::IsHigh(static_cast<unsigned char>(text[i + 3])) && gb::CharLength(text, i + 3) == 2) {
+        ruleWindow_.assign(character);
+        ruleWindow_.append(text.substr(i + 3, 2));
+        ruleWindow = ruleWindow_;
+        acrossSpace = true;
+    }
+    const long nextPos = static_cast<long>(i) + (acrossSpace ? 3 : 2);
+    long previousPos = static_cast<long>(i) - 2;
+    if ((options_ & OptSegment) && i >= 3 && text[i - 1] == ' ' &&
+        gb::IsHigh(static_cast<unsigned char>(text[i - 3])))
+        previousPos = static_cast<long>(i) - 3;
+    const bool ruleMayApply = (flags & Engine::IsYiQiBaBu) && !ruleWindow.empty();
+    const bool sandhiMayApply =
+        planned || (engine_.ThirdToneOn && (literal || (flags & Engine::StartsSandhiWord)) &&
+                    engine_.SandhiListed(window));
     std::string& phraseReading = phraseReading_;
     std::string& next = nextReading_;
     phraseReading.clear();
@@ -345,7 +385,7 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
                 if (!doubled) {
                     // No reading can follow the phrase: the match gives one reading, finished
                     // once a pass.
-                    const uint32_t number = engine_.MatchPhraseNumber(code, text, i);
+                    const uint32_t number = PhraseNumber(code, text, i);
                     if (number != Engine::NoReading) {
                         if (!known)
                             cache.PutTag(code, flags);
@@ -355,12 +395,12 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
                         return;
                     }
                 } else {
-                    matched = engine_.MatchPhrase(0, character, text, i, phraseReading, next);
+                    matched = Phrase(character, text, i, phraseReading, next);
                 }
                 matchTried = true;
             }
             if (!matched && ruleMayApply) {
-                const int rule = engine_.YiQiBaBuNumber(window, text, static_cast<long>(i) - 2);
+                const int rule = engine_.YiQiBaBuNumber(ruleWindow, text, previousPos, nextPos);
                 if (rule >= 0) {
                     if (!known)
                         cache.PutTag(code, flags);
@@ -409,11 +449,11 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
     }
     bool fromDictionary = true;
     if (!matchTried)
-        matched = engine_.MatchPhrase(0, character, text, i, phraseReading, next);
+        matched = Phrase(character, text, i, phraseReading, next);
     if (matched) {
         reading.swap(phraseReading);
-    } else if (!window.empty() &&
-               engine_.YiQiBaBuReading(window, reading, text, static_cast<long>(i) - 2)) {
+    } else if (!ruleWindow.empty() &&
+               engine_.YiQiBaBuReading(ruleWindow, reading, text, previousPos, nextPos)) {
         // the rule's reading
     } else {
         std::string_view line;
@@ -423,7 +463,7 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
             fromDictionary = false;
     }
     if (fromDictionary) {
-        Emit(character, FinishedDictionaryReading(reading, window), result);
+        Emit(character, FinishedDictionaryReading(reading, window, planned), result);
     } else {
         FinishForms(reading);
         Emit(character, reading, result);
@@ -431,7 +471,7 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
 
     if (!next.empty() && i + 4 <= text.size()) {
         std::string_view second = text.substr(i + 2, 2);
-        Emit(second, FinishedDictionaryReading(next, window), result);
+        Emit(second, FinishedDictionaryReading(next, window, PlannedChange(text, i + 2)), result);
         i += 4;
         return;
     }

@@ -3,6 +3,8 @@
 #include "ClusterJoiner.h"
 #include "Options.h"
 #include "RenderCache.h"
+#include "SegmentedPhraseMatch.h"
+#include "ThirdTonePlan.h"
 #include "ToneSandhi.h"
 
 #include <array>
@@ -36,7 +38,23 @@ class ConversionPass {
     void RenderStoredReading(std::string& reading);
     // A reading from the dictionaries trimmed, with third-tone sandhi, rendered and through
     // FinishForms; answered from the pass's cache when it can be.
-    std::string_view FinishedDictionaryReading(std::string& reading, std::string_view window);
+    // `change`: the third tone changes here beyond the listed words (ThirdTonePlan).
+    std::string_view FinishedDictionaryReading(std::string& reading, std::string_view window,
+                                               bool change);
+    // The phrase match of the pass (across the spaces of segmented text for whole words).
+    uint32_t PhraseNumber(uint16_t code, std::string_view text, size_t i) {
+        return segmented_ ? segmented_->MatchPhraseNumber(code, text, i)
+                          : engine_.MatchPhraseNumber(code, text, i);
+    }
+    bool Phrase(std::string_view character, std::string_view text, size_t i, std::string& reading,
+                std::string& next) {
+        return segmented_ ? segmented_->MatchPhrase(character, text, i, reading, next)
+                          : engine_.MatchPhrase(0, character, text, i, reading, next);
+    }
+    // Whether the third-tone plan changes the character at i.
+    bool PlannedChange(std::string_view text, size_t i) {
+        return plan_ && plan_->ChangesAt(text, i);
+    }
     // The finished form of a reading of the 一七八不 rule given by its number (no sandhi).
     std::string_view FinishedRuleReading(int rule);
     // The finished form of a phrase reading or a default reading given by its number
@@ -70,11 +88,15 @@ class ConversionPass {
     const uint8_t* flags_ = nullptr;
     // Flags of the polyphonic characters the loop handles itself: (tag & mask) == polyphoneTag_.
     uint8_t polyphoneMask_ = 0, polyphoneTag_ = 0xFF;
-    std::string phraseReading_, nextReading_, numberedSpare_;
+    std::string phraseReading_, nextReading_, numberedSpare_, ruleWindow_;
     std::array<std::optional<std::string>, YiQiBaBuRuleCount> ruleReadings_;
     bool previousAscii_ = false;
     ClusterJoiner joiner_;
     bool lastAsItself_ = false; // the last character was placed as it stands
+    // Third-tone sandhi over whole stretches of speech, with the third-tone switch on.
+    std::optional<ThirdTonePlan> plan_;
+    // Phrase matches in segmented text.
+    std::optional<SegmentedPhraseMatch> segmented_;
 };
 
 } // namespace lumeqa

@@ -147,7 +147,7 @@ bool Engine::WubiField(std::string_view character, std::string_view& field) {
 }
 
 bool Engine::MatchPhrase(int mode, std::string_view character, std::string_view text, size_t pos,
-                         std::string& reading, std::string& next) {
+                         std::string& reading, std::string& next, PhraseWindow* where) {
     if (character.size() != 2)
         return false;
     CandidateText candidate;
@@ -182,12 +182,16 @@ bool Engine::MatchPhrase(int mode, std::string_view character, std::string_view 
             text, pos, [&](std::string_view w) { return FindCountingHitLiteral(candidate, w); });
         if (hit.offset == PhraseIndex::NotFound)
             return false;
+        if (where)
+            *where = {pos - hit.back, hit.length};
         return ReadingOfHit(candidate, hit, reduplicated, reading, next);
     }
     const uint16_t code = CharCode(character);
     const WindowHit hit = index->FindAround(code, text, pos);
     if (hit.offset == PhraseIndex::NotFound)
         return false;
+    if (where)
+        *where = {pos - hit.back, hit.length};
     std::string_view lineReading;
     if (!index->LineReading(code, hit, lineReading)) {
         next.clear();
@@ -206,6 +210,19 @@ uint32_t Engine::MatchPhraseNumber(uint16_t code, std::string_view text, size_t 
     PolyphonesFound.push_back(text[pos]);
     PolyphonesFound.push_back(text[pos + 1]);
     return phraseIndex_.ReadingNumber(phraseIndex_.FindAround(code, text, pos));
+}
+
+uint32_t Engine::MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos,
+                                   PhraseWindow& where) {
+    EnsureIndexes();
+    if (!phraseIndex_.Has(code))
+        return PhraseIndex::NoReading;
+    PolyphonesFound.push_back(text[pos]);
+    PolyphonesFound.push_back(text[pos + 1]);
+    const WindowHit hit = phraseIndex_.FindAround(code, text, pos);
+    if (hit.offset != PhraseIndex::NotFound)
+        where = {pos - hit.back, hit.length};
+    return phraseIndex_.ReadingNumber(hit);
 }
 
 bool Engine::ListReadings(std::string_view character, uint32_t options, std::string& list) {
@@ -293,24 +310,78 @@ char Engine::DefaultTone(std::string_view character) {
     return reading.back();
 }
 
-int Engine::YiQiBaBuNumber(std::string_view window, std::string_view text, long previousPos) {
+char Engine::ToneAt(std::string_view character, std::string_view text, long pos) {
+    if (pos >= 0 && character.size() == 2 && static_cast<size_t>(pos) + 2 <= text.size() &&
+        text.substr(static_cast<size_t>(pos), 2) == character) {
+        // The lookup is the pass's own; what it adds to the polyphones is taken back.
+        const size_t polyphones = PolyphonesFound.size();
+        std::string_view trimmed;
+        std::string reading, next;
+        if (!literal_ && gb::IsHigh(static_cast<unsigned char>(character[0]))) {
+            const uint32_t number =
+                MatchPhraseNumber(CharCode(character), text, static_cast<size_t>(pos));
+            if (number != NoReading)
+                trimmed = PhraseReading(number);
+        } else if (MatchPhrase(0, character, text, static_cast<size_t>(pos), reading, next)) {
+            trimmed = gb::Trim(reading);
+        }
+        PolyphonesFound.resize(polyphones);
+        // A neutral tone in the phrase (一个 yi2 ge5) leaves the character's own tone, which
+        // decides the rule.
+        if (!trimmed.empty() && trimmed.back() >= '1' && trimmed.back() <= '4')
+            return trimmed.back();
+    }
+    return DefaultTone(character);
+}
+
+int Engine::YiQiBaBuNumber(std::string_view window, std::string_view text, long previousPos,
+                           long nextPos) {
     if (window.size() != 4)
         return -1;
     int index = YiQiBaBuIndex(window.substr(0, 2));
     if (index < 0)
         return -1;
     std::string_view nextChar = window.substr(2, 2);
-    const char t = DefaultTone(nextChar);
+    const char t = ToneAt(nextChar, text, nextPos);
     if (t == 0)
         return -1;
-    bool repeated =
-        previousPos >= 0 && text.substr(static_cast<size_t>(previousPos), 2) == nextChar;
+    std::string_view previousChar;
+    if (previousPos >= 0)
+        previousChar = text.substr(static_cast<size_t>(previousPos), 2);
+    if (index == 0 && YiInNumber(previousChar, nextChar))
+        return YiQiBaBuRuleNumber(index, false, t, false); // yi1
+    bool repeated = previousPos >= 0 && previousChar == nextChar;
     return YiQiBaBuRuleNumber(index, YiQiBaBuOn, t, repeated);
 }
 
+bool Engine::YiInNumberAt(std::string_view text, size_t pos) const {
+    if (pos + 2 > text.size() || YiQiBaBuIndex(text.substr(pos, 2)) != 0)
+        return false;
+    std::string_view previous, next;
+    if (pos >= 2)
+        previous = text.substr(pos - 2, 2);
+    if (pos + 4 <= text.size())
+        next = text.substr(pos + 2, 2);
+    return YiInNumber(previous, next);
+}
+
+void Engine::NotePolyphone(std::string_view character) {
+    if (character.size() != 2)
+        return;
+    bool has = false;
+    if (literal_ || !gb::IsHigh(static_cast<unsigned char>(character[0]))) {
+        has = !MapValue(stores_.PhraseMap, std::string(character)).empty();
+    } else {
+        EnsureIndexes();
+        has = phraseIndex_.Has(CharCode(character));
+    }
+    if (has)
+        PolyphonesFound.append(character);
+}
+
 bool Engine::YiQiBaBuReading(std::string_view window, std::string& reading, std::string_view text,
-                             long previousPos) {
-    const int number = YiQiBaBuNumber(window, text, previousPos);
+                             long previousPos, long nextPos) {
+    const int number = YiQiBaBuNumber(window, text, previousPos, nextPos);
     if (number < 0)
         return false;
     reading = YiQiBaBuRuleReading(number);

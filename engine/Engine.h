@@ -104,14 +104,22 @@ class Engine {
     bool WubiField(std::string_view character, std::string_view& field);
     // Phrase match for the character at `pos` of text: mode 0 PhraseMap, mode 1 the Orvena
     // phrase table. Appends the character to PolyphonesFound when it has phrase lines.
+    // `where`, when given, receives the window of a match: its start and length in the text.
+    struct PhraseWindow {
+        size_t start = 0;
+        size_t length = 0;
+    };
     bool MatchPhrase(int mode, std::string_view character, std::string_view text, size_t pos,
-                     std::string& reading, std::string& next);
+                     std::string& reading, std::string& next, PhraseWindow* where = nullptr);
     // The phrase match of mode 0 answered from the index, for the double-byte character `code`
     // at `pos` of text when the character after it is not the same one (no reduplication):
     // the number of the matched reading, trimmed (see PhraseReading), or NoReading where
     // MatchPhrase gives false. Appends the character to PolyphonesFound as MatchPhrase does.
     static constexpr uint32_t NoReading = PhraseIndex::NoReading;
     uint32_t MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos);
+    // The same, with the window of a match.
+    uint32_t MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos,
+                               PhraseWindow& where);
     // A reading by its number, valid until the stores change.
     std::string_view PhraseReading(uint32_t number) const {
         return phraseIndex_.NumberedReading(number);
@@ -119,10 +127,23 @@ class Engine {
     // All readings of a polyphonic character rendered with `options`, one per line.
     bool ListReadings(std::string_view character, uint32_t options, std::string& list);
     bool ThirdToneSandhi(std::string_view window, std::string& reading);
+    // `nextPos`, when not negative, is the offset of the window's second character in text:
+    // a phrase that decides that character's reading there with tone 1 to 4 gives the tone
+    // the rule looks at (一重山: 重 chong2 in its phrase, not its default zhong4).
     bool YiQiBaBuReading(std::string_view window, std::string& reading, std::string_view text,
-                         long previousPos);
+                         long previousPos, long nextPos = -1);
+    // Whether the character at pos of text is 一 standing in a number, a date or an ordinal
+    // (YiInNumber), where it reads yi1 whatever a phrase says.
+    bool YiInNumberAt(std::string_view text, size_t pos) const;
+    // Appends a character to PolyphonesFound when it has phrase lines, as the phrase match
+    // does.
+    void NotePolyphone(std::string_view character);
     // The same as the number of the rule's reading (YiQiBaBuRuleReading), or -1.
-    int YiQiBaBuNumber(std::string_view window, std::string_view text, long previousPos);
+    int YiQiBaBuNumber(std::string_view window, std::string_view text, long previousPos,
+                       long nextPos = -1);
+    // The tone digit of the reading of the character at pos of text: its phrase reading there
+    // when that has tone 1 to 4, else its default reading (DefaultTone).
+    char ToneAt(std::string_view character, std::string_view text, long pos);
     // The last byte of a character's trimmed default reading when it is a tone digit (0 to 5),
     // else 0 (no reading, an empty one or no digit).
     char DefaultTone(std::string_view character);
@@ -163,6 +184,8 @@ class Engine {
     // lists are read from DataFolder() at the first segmentation and kept.
     bool SegmentText(std::string_view text, std::string& out);
     bool LoadWordLists();
+    // Loads the word lists unless they are in memory; whether they are.
+    bool EnsureWordLists() { return wordLists_.Loaded() || LoadWordLists(); }
     // Whether the 2n bytes at the start of `word` are a word of n characters (n = 2 to 5).
     bool IsWord(std::string_view word, int n) const;
     // Appends a run to out: unchanged when not Chinese, else its words joined by spaces.

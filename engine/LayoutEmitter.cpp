@@ -130,8 +130,13 @@ void LayoutEmitter::EmitCharacter(uint32_t options, std::string_view character,
                                   std::string_view reading, std::string& result,
                                   std::string& secondLine) {
     if (options & OptSegment) {
-        if (IsWordBreakPunctuation(character))
+        // Punctuation and characters without a reading belong to no word: they end the word
+        // before them and stand alone, outside the separators of the next one.
+        if (IsWordBreakPunctuation(character) || gb::EqualsIgnoreAsciiCase(reading, character)) {
             FlushWord(options, result, secondLine);
+            EmitPair(options, character, reading, result, secondLine);
+            return;
+        }
         wordPinyin_.append(reading);
         wordHanzi_.append(character);
         wordPending_ = true;

@@ -193,6 +193,7 @@ WindowHit PhraseIndex::FindAround(uint16_t code, std::string_view text, size_t p
     WindowHit hit;
     hit.offset = best->offset;
     hit.length = best->Length();
+    hit.back = best->Back();
     hit.line = best->Line();
     hit.lineStart = hit.line == WindowHit::NoLine ? WindowHit::NoLine : lines_[hit.line].start;
     return hit;

@@ -31,6 +31,7 @@ struct WindowHit {
     size_t length = 0;
     uint32_t lineStart = NoLine; // the byte after the line feed before the hit
     uint32_t line = NoLine;      // the index's record of that line (NoLine: the line has none)
+    size_t back = 0;             // the window starts this many bytes before the character
 };
 
 // For every character with phrase lines, every counting hit of every window of 4, 6 or 8 bytes

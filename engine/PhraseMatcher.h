@@ -22,7 +22,8 @@ template <typename Find> WindowHit SearchWindows(std::string_view text, size_t p
                 continue;
             size_t a = find(w);
             if (a != PhraseIndex::NotFound)
-                return {a, static_cast<size_t>(len), WindowHit::NoLine};
+                return {a, static_cast<size_t>(len), WindowHit::NoLine, WindowHit::NoLine,
+                        static_cast<size_t>(back)};
         }
     }
     return {};

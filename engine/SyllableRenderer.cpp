@@ -47,6 +47,9 @@ std::string PlaceToneMark(std::string reading) {
         if (t >= '1' && t <= '4') {
             size_t k = 4 * vowel + static_cast<size_t>(t - '1');
             reading.replace(p, 1, letters::ToneMarked.substr(2 * k, 2));
+            // In lüe and nüe the e carries the mark and the v before it is written ü.
+            if (f.text == "e" && p > 0 && reading[p - 1] == 'v')
+                reading.replace(p - 1, 1, letters::PrintV);
         } else if (t == '5') {
             reading.pop_back();
         }
@@ -97,9 +100,30 @@ void ApplyToneDigit(std::string& reading, uint32_t options) {
     }
 }
 
+void UpperCaseReading(std::string& reading) {
+    gb::ToUpperAscii(reading);
+    for (size_t p = 0; p < reading.size(); p += gb::CharLength(reading, p)) {
+        const int number = letters::LowerVowelNumber(reading, p);
+        if (number >= 0)
+            reading.replace(p, 2, letters::CapitalOf(number));
+    }
+}
+
+void CapitalizeReading(std::string& reading) {
+    if (reading.empty())
+        return;
+    if (reading[0] >= 'a' && reading[0] <= 'z') {
+        reading[0] = static_cast<char>(reading[0] - 32);
+        return;
+    }
+    const int number = letters::LowerVowelNumber(reading, 0);
+    if (number >= 0)
+        reading.replace(0, 2, letters::CapitalOf(number));
+}
+
 void ApplyCaseAndForms(std::string& reading, uint32_t options) {
     if (options & OptUpperCase) {
-        gb::ToUpperAscii(reading);
+        UpperCaseReading(reading);
         return;
     }
     if (!(options & OptCapitalize))
@@ -118,6 +142,8 @@ void ApplyInitialsOnly(std::string& reading) {
         reading.resize(1);
     else if (letters::IsPinyinLetter(reading, 0))
         reading.resize(2);
+    else if (letters::IsCapitalPinyinLetter(reading, 0))
+        reading.resize(4);
 }
 
 std::string& RenderReading(std::string& reading, uint32_t options, const StringMap& zhuyinMap,
@@ -130,11 +156,10 @@ std::string& RenderReading(std::string& reading, uint32_t options, const StringM
         ApplyToneDigit(reading, options);
     }
     if (options & OptUpperCase) {
-        gb::ToUpperAscii(reading);
+        UpperCaseReading(reading);
     } else {
         if (options & OptCapitalize) {
-            if (!reading.empty() && reading[0] >= 'a' && reading[0] <= 'z')
-                reading[0] = static_cast<char>(reading[0] - 32);
+            CapitalizeReading(reading);
         } else {
             gb::ToLowerAscii(reading);
         }

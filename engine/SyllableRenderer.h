@@ -23,6 +23,12 @@ std::string& RenderReading(std::string& reading, uint32_t options, const StringM
 // The reverse of PlaceToneMark and of the print forms: zhōng gives zhong1.
 void ToneMarksToDigits(std::string& reading);
 
+// Upper-cases the ASCII letters and the marked vowels and ü (whose capitals are four-byte
+// characters).
+void UpperCaseReading(std::string& reading);
+// Upper-cases the first letter: an ASCII letter or a marked vowel.
+void CapitalizeReading(std::string& reading);
+
 // Steps shared with the conversion passes.
 void ApplyToneDigit(std::string& reading, uint32_t options);
 void ApplyCaseAndForms(std::string& reading, uint32_t options);

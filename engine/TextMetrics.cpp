@@ -5,14 +5,27 @@
 
 namespace lumeqa {
 
-static int ColumnsAt(std::string_view s, size_t i, size_t& length) {
-    length = gb::CharLength(s, i);
-    if (length == 1)
-        return 1;
-    if (length == 2 && letters::IsPinyinLetter(s, i))
-        return 1;
-    return 2;
+namespace {
+
+// Four-byte characters are rare: their test stays out of the loops.
+[[gnu::noinline]] int FourByteColumns(std::string_view s, size_t i) {
+    return letters::IsCapitalPinyinLetter(s, i) ? 1 : 2;
 }
+
+inline int ColumnsAt(std::string_view s, size_t i, size_t& length) {
+    if (!gb::IsHigh(static_cast<unsigned char>(s[i])) || i + 1 >= s.size()) {
+        length = 1;
+        return 1;
+    }
+    if (gb::IsFourByte(s, i)) {
+        length = 4;
+        return FourByteColumns(s, i);
+    }
+    length = 2;
+    return letters::IsPinyinLetter(s, i) ? 1 : 2;
+}
+
+} // namespace
 
 int DisplayWidth(std::string_view s) {
     int width = 0;

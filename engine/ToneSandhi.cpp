@@ -47,6 +47,56 @@ int YiQiBaBuIndex(std::string_view character) {
 
 namespace {
 
+uint16_t Code(std::string_view character) {
+    if (character.size() != 2)
+        return 0;
+    return static_cast<uint16_t>(static_cast<unsigned char>(character[0]) << 8 |
+                                 static_cast<unsigned char>(character[1]));
+}
+
+// 〇零一二三四五六七八九十百千万亿
+bool IsNumeral(uint16_t code) {
+    switch (code) {
+    case 0xA996:
+    case 0xC1E3:
+    case 0xD2BB:
+    case 0xB6FE:
+    case 0xC8FD:
+    case 0xCBC4:
+    case 0xCEE5:
+    case 0xC1F9:
+    case 0xC6DF:
+    case 0xB0CB:
+    case 0xBEC5:
+    case 0xCAAE:
+    case 0xB0D9:
+    case 0xC7A7:
+    case 0xCDF2:
+    case 0xD2DA:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr uint16_t Di = 0xB5DA;  // 第
+constexpr uint16_t Hao = 0xBAC5; // 号
+constexpr uint16_t Yue = 0xD4C2; // 月
+constexpr uint16_t Ri = 0xC8D5;  // 日
+
+} // namespace
+
+bool YiInNumber(std::string_view previous, std::string_view next) {
+    const uint16_t before = Code(previous), after = Code(next);
+    if (IsNumeral(before) || IsNumeral(after))
+        return true;
+    if (before == Di || after == Hao)
+        return true;
+    return before == Yue && after == Ri;
+}
+
+namespace {
+
 // The readings the rule gives, by number.
 constexpr std::string_view RuleReadings[YiQiBaBuRuleCount] = {
     "yi1", "yi2", "yi4", "yi5", "qi1", "qi2", "ba1", "ba2", "bu2", "bu4", "bu5"};

@@ -41,6 +41,12 @@ inline constexpr int YiQiBaBuRuleCount = 11;
 int YiQiBaBuRuleNumber(int index, bool switchOn, char tone, bool repeated);
 std::string_view YiQiBaBuRuleReading(int number);
 
+// Whether 一 between these two characters (either may be empty) is a digit or part of a
+// number, a date or an ordinal, where it keeps its first tone: next to another numeral
+// (一九一零, 十一, 一千, 二〇一〇; 两 is no numeral here, 一两天 is "one or two days"), after 第,
+// before 号, and in 月一日.
+bool YiInNumber(std::string_view previous, std::string_view next);
+
 // Place of a two-byte character in "一七八不", or -1.
 int YiQiBaBuIndex(std::string_view character);
 

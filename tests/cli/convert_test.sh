@@ -14,7 +14,8 @@ failures=0
 # --- the data folder -------------------------------------------------------------------------
 dat=$work/dat
 mkdir -p "$dat"
-printf '中zhong1\n国guo2\n体ti3\n你ni3\n好hao3\n一yi1\n个ge4\n' | "$scramble" "$dat/e3.dat"
+printf '中zhong1\n国guo2\n体ti3\n你ni3\n好hao3\n一yi1\n个ge4\n我wo3\n很hen3\n十shi2\n略lve4\n爱ai4\n' |
+    "$scramble" "$dat/e3.dat"
 printf '.好\r\nhao4 好奇\r\n' | "$scramble" "$dat/e2.dat"
 printf '中 khk,khkk\r\n国 lgyi,lgy\r\n' | "$scramble" "$dat/e9.dat"
 printf '你好\n' | iconv -f UTF-8 -t GB18030 >"$dat/shangshengbiandiao.txt"
@@ -122,7 +123,14 @@ check 'ASCII and a 4-byte character pass through the folding' 0 'a😀zhong𠀀'
 check 'third-tone sandhi off by default' 0 'ni3hao3' '你好' "${D[@]}" --tone-digits
 check 'third-tone sandhi on' 0 'ni2hao3' '你好' "${D[@]}" --tone-digits --third-tone
 check 'third-tone sandhi on then off' 0 'ni3hao3' '你好' "${D[@]}" --tone-digits --third-tone --no-third-tone
+check 'third-tone sandhi over a stretch' 0 'wo3hen2hao3' '我很好' "${D[@]}" --tone-digits --third-tone
+check 'third-tone sandhi over a stretch, off' 0 'wo3hen3hao3' '我很好' "${D[@]}" --tone-digits
 check 'yiqibabu on by default' 0 'yi2ge4' '一个' "${D[@]}" --tone-digits
+check 'yi in a number' 0 'shi2yi1ge4' '十一个' "${D[@]}" --tone-digits
+check 'capitals of the tone marks' 0 'ZHŌNGGUÓLÜÈ' '中国略' "${D[@]}" --tone-marks --upper-case
+check 'capitalized marked vowel' 0 'WǒÀi' '我爱' "${D[@]}" --tone-marks --capitalize
+check 'segmented words leave punctuation outside' 0 '你好(nihao) ，中国(zhongguo)' '你好，中国' "${D[@]}" \
+    --segment --layout hanzi-left
 check 'yiqibabu off' 0 'yi1ge4' '一个' "${D[@]}" --tone-digits --no-yiqibabu
 check 'empty input' 0 '' '' "${D[@]}" --tone-marks
 

@@ -31,7 +31,9 @@ const char* const kReadings = "中zhong1\n"
                               "看kan4\n"
                               "奖jiang3\n"
                               "儿er2\n"
-                              "吗ma0\n";
+                              "吗ma0\n"
+                              "略lve4\n"
+                              "虐nve4\n";
 
 struct Case {
     const char* name;
@@ -99,9 +101,15 @@ TEST_P(Convert, LetterCaseAndPrintForms) {
     RunCases({
         {"capitalize", "中国", OptCapitalize, "ZhongGuo"},
         {"capital G is no print form", "光", OptCapitalize | OptPrintForms, "Guɑnɡ"},
-        {"capitalize leaves a marked first letter", "儿", OptCapitalize | OptToneMarks, "ér"},
+        {"capitalize a marked first letter", "儿", OptCapitalize | OptToneMarks, "Ér"},
         {"upper case", "中国", OptUpperCase, "ZHONGGUO"},
-        {"upper case leaves marked letters", "中", OptUpperCase | OptToneMarks, "ZHōNG"},
+        {"upper case of marked letters", "中", OptUpperCase | OptToneMarks, "ZHŌNG"},
+        {"upper case of a marked ü", "绿女", OptUpperCase | OptToneMarks, "LǛNǙ"},
+        {"lüe with tone marks", "略虐", OptToneMarks, "lüènüè"},
+        {"lüe upper case", "略", OptUpperCase | OptToneMarks, "LÜÈ"},
+        {"lüe with digits", "略", OptToneDigits, "lve4"},
+        {"initial of a capital marked vowel", "啊", OptInitialsOnly | OptToneMarks | OptUpperCase,
+         "Ā"},
         {"upper case skips print forms", "光绿", OptUpperCase | OptPrintForms, "GUANGLV"},
         {"print forms", "光绿", OptPrintForms, "ɡuɑnɡlü"},
         {"print forms leave marked vowels", "光女", OptPrintForms | OptToneMarks, "ɡuānɡnǚ"},
@@ -250,6 +258,12 @@ TEST_P(Convert, Layouts) {
         {"hanzi above, second line without break", "中\n国", LayoutHanziAbove,
          "中   \nzhong\r\n国 \r\nguo"},
         {"a one-column reading is padded", "啊", LayoutPinyinAbove, "a \r\n啊"},
+        // Capital marked vowels are one column, like the lower-case ones.
+        {"capital marks line up", "中国\n", marksSpaces | OptUpperCase | LayoutPinyinAbove,
+         "ZHŌNG GUÓ \n中    国  \n"},
+        {"capital marks line up, hanzi above", "啊儿",
+         OptToneMarks | OptCapitalize | LayoutHanziAbove, "啊儿\r\nĀ Ér"},
+        {"lüe lines up", "略", OptToneMarks | LayoutPinyinAbove, "lüè\r\n略 "},
         {"zhuyin symbols are two columns each", "中", OptZhuyin | LayoutPinyinAbove,
          "ㄓㄨㄥ\r\n中    "},
         {"ASCII goes to both lines", "ab中\n", LayoutPinyinAbove, "abzhong\nab中   \n"},
@@ -416,7 +430,7 @@ TEST_P(Convert, SegmentedWordsStayTogether) {
         {"words, hanzi above", "中国 人\n", OptSegment | LayoutHanziAbove,
          "中国     人 \nzhongguo ren\r\n"},
         {"full-width punctuation starts a new word", "中国，人", OptSegment | LayoutHanziLeft,
-         "中国(zhongguo)，人(，ren)"},
+         "中国(zhongguo)，人(ren)"},
         {"word of characters without readings", "，，", OptSegment | LayoutHanziLeft, "，，"},
         {"line feed ends a word", "中国\n人", OptSegment, "zhongguo\nren"},
     });
@@ -430,17 +444,55 @@ TEST_P(Convert, EveryFullWidthPunctuationStartsAWord) {
         const std::string mark = U(punctuation.substr(p, 2));
         SCOPED_TRACE(mark);
         const std::string text = "中" + mark + "国";
-        EXPECT_EQ(Run(text.c_str(), OptSegment | LayoutHanziLeft),
-                  "中(zhong)" + mark + "国(" + mark + "guo)");
+        EXPECT_EQ(Run(text.c_str(), OptSegment | LayoutHanziLeft), "中(zhong)" + mark + "国(guo)");
     }
-    // Other symbols do not.
-    EXPECT_EQ(Run("中《国", OptSegment | LayoutHanziLeft), "中《国(zhong《guo)");
+}
+
+// A listed phrase that segmentation split into words keeps its reading; a phrase that would
+// take a piece of a word does not.
+TEST_P(Convert, SegmentedWordsKeepPhrasesOfWholeWords) {
+    DictionaryStores& s = engine.MutableStores();
+    s.ReadingTable += G("手shou3\n下xia4\n败bai4\n将jiang1\n军jun1\n对dui4\n面mian4\n");
+    s.PhraseMap = {{G("将"), G("\njiang4 手下败将")}, {G("的"), G("\ndi1 面的")}};
+    const uint32_t words = OptSegment | OptToneDigits | LayoutHanziLeft;
+    RunCases({
+        {"a phrase of two words", "手下 败将", words, "手下(shou3xia4) 败将(bai4jiang4)"},
+        {"a phrase of three words", "手 下 败将", words, "手(shou3) 下(xia4) 败将(bai4jiang4)"},
+        {"in pinyin only", "手下 败将", OptSegment | OptToneDigits, "shou3xia4 bai4jiang4"},
+        {"the phrase ends inside a word", "手下 败将军", words,
+         "手下(shou3xia4) 败将军(bai4jiang1jun1)"},
+        {"the phrase starts inside a word", "对面 的", words, "对面(dui4mian4) 的(de5)"},
+        {"inside one word", "面的", words, "面的(mian4di1)"},
+        {"not across punctuation", "手下，败将", words, "手下(shou3xia4)，败将(bai4jiang1)"},
+        {"not across ASCII", "手下a败将", words, "手下(shou3xia4)a败将(bai4jiang1)"},
+        {"without segmentation", "手下败将", OptToneDigits, "shou3xia4bai4jiang4"},
+    });
+    Run("手下 败将", words);
+    EXPECT_EQ(U(engine.PolyphonesFound), "将");
+}
+
+TEST_P(Convert, SegmentedWordsLeaveOutCharactersWithoutReadings) {
+    RunCases({
+        {"punctuation, hanzi left", "中国，国人", OptSegment | LayoutHanziLeft,
+         "中国(zhongguo)，国人(guoren)"},
+        {"punctuation, pinyin left", "中国，国人", OptSegment | LayoutPinyinLeft,
+         "zhongguo(中国)，guoren(国人)"},
+        {"a symbol without a reading, hanzi left", "中《国", OptSegment | LayoutHanziLeft,
+         "中(zhong)《国(guo)"},
+        {"a symbol at the end of a word", "中国》 人", OptSegment | LayoutHanziLeft,
+         "中国(zhongguo)》 人(ren)"},
+        {"punctuation, pinyin above", "中国，人", OptSegment | LayoutPinyinAbove,
+         "zhongguo，ren\r\n中国    ，人 "},
+        {"punctuation, pinyin only", "中国，人", OptSegment, "zhongguo，ren"},
+        {"four-byte character, hanzi left", "中😀国", OptSegment | LayoutHanziLeft,
+         "中(zhong)😀国(guo)"},
+    });
 }
 
 TEST_P(Convert, SegmentedWordWithAFourByteCharacter) {
     // Reading and characters are padded to the same number of screen columns.
     EXPECT_EQ(Run("😀中", OptSegment | LayoutPinyinAbove), "😀zhong\r\n😀中   ");
-    EXPECT_EQ(Run("中😀", OptSegment | LayoutHanziAbove), "中😀   \r\nzhong😀");
+    EXPECT_EQ(Run("中😀", OptSegment | LayoutHanziAbove), "中   😀\r\nzhong😀");
 }
 
 TEST_P(Convert, SegmentWordBuffersStartEmpty) {

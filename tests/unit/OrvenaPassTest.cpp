@@ -119,7 +119,7 @@ TEST_F(OrvenaPass, LaysOutLikeTheStandardPass) {
 TEST_F(OrvenaPass, KeepsTheSyllablesOfSegmentedWordsTogether) {
     // Words end at ASCII bytes; full-width punctuation starts a word of its own.
     EXPECT_EQ(Convert("中国 人，好", OptSegment | LayoutHanziLeft),
-              "中国(zung1gwok3) 人(jan4)，好(，hou2)");
+              "中国(zung1gwok3) 人(jan4)，好(hou2)");
     EXPECT_EQ(Convert("中国 人", OptSegment), "zung1gwok3 jan4");
     // No space after each syllable; the space between the words is not doubled.
     EXPECT_EQ(Convert("中国 人", OptSegment | OptAddSpaces), "zung1gwok3 jan4");

@@ -22,11 +22,8 @@ struct TextCase {
 };
 
 StringMap Zhuyin() {
-    return {{"zhong", G("ㄓㄨㄥ")},
-            {"ma", G("ㄇㄚ")},
-            {"guo", G("ㄍㄨㄛ")},
-            {"ge", G("ㄍㄜ")},
-            {"lv", G("ㄌㄩ")}};
+    return {{"zhong", G("ㄓㄨㄥ")}, {"ma", G("ㄇㄚ")}, {"guo", G("ㄍㄨㄛ")},
+            {"ge", G("ㄍㄜ")},      {"lv", G("ㄌㄩ")}, {"lve", G("ㄌㄩㄝ")}};
 }
 
 } // namespace
@@ -40,11 +37,34 @@ TEST(PlaceToneMark, VowelThatCarriesTheMark) {
         {"lv3", "lǚ3"},       {"er2", "ér2"},       {"yuan2", "yuán2"},   {"ying1", "yīng1"},
         {"you3", "yǒu3"},     {"liang2", "liáng2"}, {"guang1", "guāng1"}, {"weng1", "wēng1"},
         {"xiong2", "xióng2"}, {"xian1", "xiān1"},   {"jiao3", "jiǎo3"},   {"kuai4", "kuài4"},
-        {"shui3", "shuǐ3"},   {"jiu3", "jiǔ3"},     {"lve4", "lvè4"},     {"hua1", "huā1"},
+        {"shui3", "shuǐ3"},   {"jiu3", "jiǔ3"},     {"lve4", "lüè4"},     {"hua1", "huā1"},
         {"duo1", "duō1"},     {"xie2", "xié2"},     {"jia1", "jiā1"},     {"mei2", "méi2"},
         {"bai3", "bǎi3"},     {"hao3", "hǎo3"},     {"dou4", "dòu4"},     {"ren2", "rén2"},
         {"lin2", "lín2"},     {"lun4", "lùn4"},     {"a1", "ā1"},         {"o2", "ó2"},
         {"e3", "ě3"},         {"bu4", "bù4"},       {"yi1", "yī1"},       {"nv3", "nǚ3"},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(U(PlaceToneMark(c.input)), c.expected);
+    }
+}
+
+// In lüe and nüe the mark goes on the e and the v is written ü, in every tone.
+TEST(PlaceToneMark, UmlautBeforeMarkedE) {
+    const std::vector<TextCase> cases = {
+        {"lve1", "lüē1"},
+        {"lve2", "lüé2"},
+        {"lve3", "lüě3"},
+        {"lve4", "lüè4"},
+        {"nve1", "nüē1"},
+        {"nve2", "nüé2"},
+        {"nve3", "nüě3"},
+        {"nve4", "nüè4"},
+        // Without a mark nothing changes; a lone v takes the mark itself.
+        {"lve0", "lve0"},
+        {"lve", "lve"},
+        {"lv4", "lǜ4"},
+        {"yue4", "yuè4"},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.input);
@@ -139,7 +159,7 @@ TEST(RenderReading, OptionsOnOneReading) {
         {"Zhong1", 0, "zhong"},
         {"ZHONG1", OptCapitalize, "ZHONG"},
         {"zhong1", OptUpperCase, "ZHONG"},
-        {"zhong1", OptUpperCase | OptToneMarks, "ZHōNG"},
+        {"zhong1", OptUpperCase | OptToneMarks, "ZHŌNG"},
         {"gang1", OptCapitalize | OptPrintForms, "Gɑnɡ"},
         {"gang1", OptPrintForms, "ɡɑnɡ"},
         {"lv4", OptPrintForms, "lü"},
@@ -156,6 +176,19 @@ TEST(RenderReading, OptionsOnOneReading) {
         {"ma", OptZhuyin | OptToneDigits, "ㄇㄚ5"},
         {"zhong1", OptZhuyin | OptPrintForms, "ㄓㄨㄥ"},
         {" zhong1", 0, " zhong"}, // no trimming here
+        // Marked vowels take their capitals, which are four-byte characters.
+        {"ai4", OptCapitalize | OptToneMarks, "Ài"},
+        {"er4", OptCapitalize | OptToneMarks, "Èr"},
+        {"ou1", OptCapitalize | OptToneMarks, "Ōu"},
+        {"ang2", OptCapitalize | OptToneMarks | OptPrintForms, "Ánɡ"},
+        {"guo2", OptUpperCase | OptToneMarks, "GUÓ"},
+        {"lv3", OptUpperCase | OptToneMarks, "LǙ"},
+        {"lve4", OptUpperCase | OptToneMarks, "LÜÈ"},
+        {"lve4", OptToneMarks, "lüè"},
+        {"lve4", OptToneDigits, "lve4"},
+        {"lve4", OptZhuyin | OptToneMarks, "ㄌㄩㄝˋ"},
+        {"ai4", OptUpperCase | OptToneMarks | OptInitialsOnly, "À"},
+        {"ai4", OptCapitalize | OptToneMarks | OptInitialsOnly, "À"},
     };
     const StringMap map = Zhuyin();
     for (const Case& c : cases) {
@@ -221,8 +254,8 @@ TEST(ToneMarksToDigits, BackToTheStoredForm) {
 }
 
 TEST(ToneMarksToDigits, UndoesPlaceToneMark) {
-    for (const char* stored :
-         {"zhang1", "xiu4", "gui4", "yue4", "lv3", "er2", "yuan2", "nv4", "kuai4", "xiong2"}) {
+    for (const char* stored : {"zhang1", "xiu4", "gui4", "yue4", "lv3", "er2", "yuan2", "nv4",
+                               "kuai4", "xiong2", "lve4", "nve2"}) {
         SCOPED_TRACE(stored);
         std::string marked = PlaceToneMark(stored);
         // The mark replaces the digit as the carrier of the tone.
@@ -257,6 +290,12 @@ TEST(DisplayWidth, ColumnsOfRenderedReadings) {
         {"ń", 2},
         {"ê", 2},
         {"ㄅ", 2},
+        // The capitals of the marked vowels and of ü: one column each, like the lower case.
+        {"ĀÁǍÀĒÉĚÈĪÍǏÌŌÓǑÒŪÚǓÙǕǗǙǛÜ", 25},
+        {"ZHŌNG", 5},
+        {"LÜÈ", 3},
+        // Other four-byte letters stay two columns.
+        {"Ă", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -274,6 +313,7 @@ TEST(ColumnToOffset, ByteOffsetAfterColumns) {
         {"zhong", 0, 0},  {"zhong", 2, 2}, {"zhong", 9, 5}, {"zhōng", 2, 2}, {"zhōng", 3, 4},
         {"zhōng", 5, 6},  {"ɡa", 1, 2},    {"中a", 1, 2},   {"中a", 2, 2},   {"中a", 3, 3},
         {"ㄓㄨㄥ", 3, 4}, {"", 3, 0},      {"😀a", 1, 4},    {"😀a", 2, 4},    {"😀a", 3, 5},
+        {"ZHŌNG", 3, 6},  {"ZHŌNG", 4, 7}, {"ÀI", 1, 4},    {"ÀI", 2, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " / " + std::to_string(c.columns));

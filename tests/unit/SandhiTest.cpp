@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace lumeqa;
@@ -32,7 +34,24 @@ const char* const kReadings = "一yi0\n"
                               "吗ma0\n"
                               "的de\n"
                               "篮lan3\n"
-                              "眯mi3\n";
+                              "眯mi3\n"
+                              "〇ling2\n"
+                              "零ling2\n"
+                              "二er4\n"
+                              "三san1\n"
+                              "四si4\n"
+                              "五wu3\n"
+                              "九jiu3\n"
+                              "十shi2\n"
+                              "百bai3\n"
+                              "千qian1\n"
+                              "万wan4\n"
+                              "两liang3\n"
+                              "号hao4\n"
+                              "月yue4\n"
+                              "日ri4\n"
+                              "第di4\n"
+                              "次ci4\n";
 
 class Sandhi : public ::testing::TestWithParam<bool> {
   protected:
@@ -102,6 +121,101 @@ TEST_P(Sandhi, YiQiBaBuReadings) {
         EXPECT_EQ(Run(c.text), c.on);
         engine.YiQiBaBuOn = false;
         EXPECT_EQ(Run(c.text), c.off);
+    }
+}
+
+// 一 read as a digit or inside a number, a date, a year or an ordinal keeps its first tone,
+// whatever the switch; elsewhere the rule stays.
+TEST_P(Sandhi, YiInNumbers) {
+    struct Case {
+        const char* text;
+        const char* on;  // switch on
+        const char* off; // switch off
+    };
+    const std::vector<Case> cases = {
+        {"一九一零年", "yi1jiu3yi1ling2nian2", "yi1jiu3yi1ling2nian2"},
+        {"五月一号", "wu3yue4yi1hao4", "wu3yue4yi1hao4"},
+        {"五月一日", "wu3yue4yi1ri4", "wu3yue4yi1ri4"},
+        {"一二三四五", "yi1er4san1si4wu3", "yi1er4san1si4wu3"},
+        {"一千一百一十一", "yi1qian1yi1bai3yi1shi2yi1", "yi1qian1yi1bai3yi1shi2yi1"},
+        // Between two equal digits it is no A一A.
+        {"二〇一〇年", "er4ling2yi1ling2nian2", "er4ling2yi1ling2nian2"},
+        {"第一次", "di4yi1ci4", "di4yi1ci4"},
+        {"一号", "yi1hao4", "yi1hao4"},
+        {"九一年", "jiu3yi1nian2", "jiu3yi1nian2"},
+        {"十一个", "shi2yi1ge4", "shi2yi1ge4"},
+        {"万一是", "wan4yi1shi4", "wan4yi1shi4"},
+        // Elsewhere the rule.
+        {"一个", "yi2ge4", "yi1ge4"},
+        {"一天", "yi4tian1", "yi1tian1"},
+        {"一年", "yi4nian2", "yi1nian2"},
+        {"一日", "yi2ri4", "yi1ri4"},
+        {"一月", "yi2yue4", "yi1yue4"},
+        {"看一看", "kan4yi5kan4", "kan4yi5kan4"},
+        {"一两天", "yi4liang3tian1", "yi1liang3tian1"},
+        {"是一是", "shi4yi5shi4", "shi4yi5shi4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine.YiQiBaBuOn = true;
+        EXPECT_EQ(Run(c.text), c.on);
+        engine.YiQiBaBuOn = false;
+        EXPECT_EQ(Run(c.text), c.off);
+    }
+}
+
+TEST_P(Sandhi, YiInNumbersBeforePhrases) {
+    engine.YiQiBaBuOn = true;
+    // Phrases that carry the changed tone of 一.
+    engine.MutableStores().PhraseMap = {{G("一"), G("\nyi2 一个 一次\nyi4 一千")}};
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"十一个", "shi2yi1ge4"}, {"第一次", "di4yi1ci4"}, {"一千一百", "yi1qian1yi1bai3"},
+        {"第一", "di4yi1"},       {"一个", "yi2ge4"},      {"一次", "yi2ci4"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Run(text), expected);
+        // Still a polyphone to colour.
+        EXPECT_EQ(U(engine.PolyphonesFound).substr(0, 3), "一");
+    }
+}
+
+// In segmented text the rule looks across the space between two words.
+TEST_P(Sandhi, YiQiBaBuAcrossSegmentedWords) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"不 是", "bu2 shi4"},
+        {"一 个", "yi2 ge4"},
+        {"一 天", "yi4 tian1"},
+        {"看 一 看", "kan4 yi5 kan4"},
+        {"好 不 好", "hao3 bu5 hao3"},
+        {"不 的", "bu0 de5"},
+        {"一", "yi0"},
+    };
+    engine.YiQiBaBuOn = true;
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Run(text, OptToneDigits | OptSegment), expected);
+    }
+    // Without segmentation a space is a pause.
+    EXPECT_EQ(Run("不 是"), "bu0 shi4");
+}
+
+// The rule looks at the next character's reading as a phrase decides it there, not only at
+// its default reading.
+TEST_P(Sandhi, YiQiBaBuLooksAtThePhraseReadingOfTheNextCharacter) {
+    engine.MutableStores().ReadingTable += G("重zhong4\n山shan1\n");
+    engine.MutableStores().PhraseMap = {{G("重"), G("\nchong2 重山")}};
+    engine.YiQiBaBuOn = true;
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"一重山", "yi4chong2shan1"}, {"不重山", "bu4chong2shan1"}, {"一重", "yi2zhong4"},
+        {"不重", "bu2zhong4"},        {"七重山", "qi1chong2shan1"},
+    };
+    // (A neutral tone in the phrase leaves the default reading's tone: see the test above.)
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Run(text), expected);
+        // Looking at the next character adds nothing to the polyphones.
+        EXPECT_EQ(U(engine.PolyphonesFound), "重");
     }
 }
 
@@ -192,11 +306,11 @@ TEST_P(Sandhi, ThirdToneBeforeThirdTone) {
     engine.ThirdToneOn = true;
     EXPECT_EQ(Run("美好"), "mei2hao3");
     EXPECT_EQ(Run("美好", OptToneMarks | OptCapitalize), "MéiHǎo");
-    // 好 looks up its own window, 好美, which is not listed.
-    EXPECT_EQ(Run("美好美"), "mei2hao3mei3");
-    // Not a listed word.
-    EXPECT_EQ(Run("好美"), "hao3mei3");
-    // The window must be two characters.
+    // 好 before another third tone changes too, by the grouping of the whole stretch.
+    EXPECT_EQ(Run("美好美"), "mei2hao2mei3");
+    // Not a listed word: the same rule.
+    EXPECT_EQ(Run("好美"), "hao2mei3");
+    // The window must be two characters; a space is a pause.
     EXPECT_EQ(Run("美"), "mei3");
     EXPECT_EQ(Run("美 好"), "mei3 hao3");
 
@@ -209,21 +323,22 @@ TEST_P(Sandhi, ThirdToneDependsOnTheWindowOnly) {
     engine.MutableStores().SandhiWords = G("美好\n");
     engine.ThirdToneOn = true;
     // The same character with and without its listed neighbour, in one pass and in turn.
-    EXPECT_EQ(Run("美a美好美"), "mei3amei2hao3mei3");
+    EXPECT_EQ(Run("美a美好美"), "mei3amei2hao2mei3");
     EXPECT_EQ(Run("美"), "mei3");
     EXPECT_EQ(Run("美好"), "mei2hao3");
 }
 
 TEST_P(Sandhi, WordListReadWhenTheSwitchIsTurnedOn) {
     TempDir dir;
-    dir.WriteScrambled("dat/e3.dat", G("美mei3\n好hao3\n"));
-    dir.Write("dat/shangshengbiandiao.txt", G("美好\n"));
+    // A listed word whose second syllable is no third tone: only the list changes it.
+    dir.WriteScrambled("dat/e3.dat", G("美mei3\n天tian1\n"));
+    dir.Write("dat/shangshengbiandiao.txt", G("美天\n"));
     engine.LoadDictionaries(dir.path(), {.ThirdToneSandhi = false});
-    EXPECT_EQ(Run("美好"), "mei3hao3");
+    EXPECT_EQ(Run("美天"), "mei3tian1");
     engine.ThirdToneOn = true;
-    EXPECT_EQ(Run("美好"), "mei3hao3"); // the list is still empty
+    EXPECT_EQ(Run("美天"), "mei3tian1"); // the list is still empty
     engine.LoadSandhiWordsIfEmpty(dir.path());
-    EXPECT_EQ(Run("美好"), "mei2hao3");
+    EXPECT_EQ(Run("美天"), "mei2tian1");
 }
 
 TEST_P(Sandhi, WordListIsSearchedByWholeCharacters) {
@@ -231,7 +346,11 @@ TEST_P(Sandhi, WordListIsSearchedByWholeCharacters) {
     // character boundaries.
     engine.MutableStores().SandhiWords = G("美好小\n");
     engine.ThirdToneOn = true;
-    EXPECT_EQ(Run("篮眯"), "lan3mi3");
+    EXPECT_FALSE(engine.SandhiListed(G("篮眯")));
+    EXPECT_TRUE(engine.SandhiListed(G("美好")));
+    std::string reading = "lan3";
+    EXPECT_FALSE(engine.ThirdToneSandhi(G("篮眯"), reading));
+    EXPECT_EQ(reading, "lan3");
     EXPECT_EQ(Run("美好"), "mei2hao3");
 }
 
@@ -278,10 +397,139 @@ TEST_P(Sandhi, ThirdToneSandhiDirectly) {
 
 TEST_P(Sandhi, WordListFromTheDataFolder) {
     TempDir dir;
-    dir.WriteScrambled("dat/e3.dat", G("美mei3\n好hao3\n"));
-    dir.Write("dat/shangshengbiandiao.txt", G("美好\r\n"));
+    dir.WriteScrambled("dat/e3.dat", G("美mei3\n天tian1\n"));
+    dir.Write("dat/shangshengbiandiao.txt", G("美天\r\n"));
     engine.LoadDictionaries(dir.path(), {.ThirdToneSandhi = true});
-    EXPECT_EQ(Run("美好"), "mei2hao3");
+    EXPECT_EQ(Run("美天"), "mei2tian1");
     engine.LoadDictionaries(dir.path(), {.ThirdToneSandhi = false});
-    EXPECT_EQ(Run("美好"), "mei3hao3");
+    EXPECT_EQ(Run("美天"), "mei3tian1");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Third tone over whole stretches: words from the word lists (or the spaces of segmented
+// text), monosyllables joined to their neighbours, the rule applied from the inner groups out.
+
+namespace {
+
+std::string WordFile(std::initializer_list<const char*> words) {
+    std::string file;
+    for (const char* w : words)
+        file += G(w) + "\r\n";
+    return file;
+}
+
+class ThirdTone : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override {
+        dir.Write("dat/分词2.txt", WordFile({"展览", "老虎", "喜欢", "雨伞", "领导", "讲话", "美好",
+                                             "你好", "洗脸"}));
+        dir.Write("dat/分词3.txt", WordFile({"展览馆", "小老虎"}));
+        dir.Write("dat/分词4.txt", WordFile({"美好美好"}));
+        dir.Write("dat/分词5.txt", WordFile({"五五五五五"}));
+        engine.LoadDictionaries(dir.path(), {});
+        engine.SetLiteralSearches(GetParam());
+        engine.MutableStores().ReadingTable =
+            G("我wo3\n很hen3\n好hao3\n想xiang3\n展zhan3\n览lan3\n馆guan3\n小xiao3\n老lao3\n"
+              "虎hu3\n喜xi3\n欢huan1\n雨yu3\n伞san3\n美mei3\n买mai3\n你ni3\n领ling3\n导dao3\n"
+              "讲jiang3\n话hua4\n洗xi3\n脸lian3\n天tian1\n的de5\n一yi1\n");
+        engine.MutableStores().SandhiWords = G("美好\n");
+        engine.ThirdToneOn = true;
+    }
+
+    std::string Run(const char* text, uint32_t options = OptToneDigits) {
+        std::string input = G(text);
+        std::string result;
+        engine.ConvertText(input, options, result);
+        return U(result);
+    }
+
+    TempDir dir;
+    Engine engine;
+};
+
+INSTANTIATE_TEST_SUITE_P(Searches, ThirdTone, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return p.param ? "Literal" : "Indexed";
+                         });
+
+struct TextCase {
+    const char* text;
+    const char* expected;
+};
+
+} // namespace
+
+TEST_P(ThirdTone, GroupsOfTheStretch) {
+    const std::vector<TextCase> cases = {
+        // Two monosyllables make a foot.
+        {"很好", "hen2hao3"},
+        {"我想", "wo2xiang3"},
+        // One left over at the left joins the foot after it.
+        {"我很好", "wo3hen2hao3"},
+        // Three-syllable words: 2+1 and 1+2.
+        {"展览馆", "zhan2lan2guan3"},
+        {"小老虎", "xiao3lao2hu3"},
+        // A lone monosyllable joins the word after it.
+        {"我喜欢", "wo2xi3huan1"},
+        {"你洗脸", "ni3xi2lian3"},
+        // Between feet, right to left.
+        {"领导讲话", "ling2dao2jiang3hua4"},
+        {"我买雨伞", "wo2mai3yu2san3"},
+        // A monosyllable at the end joins the word before it.
+        {"雨伞好", "yu2san2hao3"},
+        // Other tones between break the run.
+        {"我的伞", "wo3de5san3"},
+        {"好天好", "hao3tian1hao3"},
+        // Punctuation, ASCII and characters without a reading are pauses.
+        {"好，好", "hao3，hao3"},
+        {"好 好", "hao3 hao3"},
+        {"好a好", "hao3ahao3"},
+        // A listed word keeps its result, and the rule goes on around it.
+        {"美好", "mei2hao3"},
+        {"美好你", "mei2hao2ni3"},
+        {"美天", "mei3tian1"},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Run(c.text), c.expected);
+    }
+}
+
+TEST_P(ThirdTone, RenderedLikeAnyReading) {
+    EXPECT_EQ(Run("我很好", OptToneMarks | OptAddSpaces), "wǒ hén hǎo ");
+    EXPECT_EQ(Run("展览馆", OptToneMarks | LayoutHanziLeft), "展(zhán)览(lán)馆(guǎn)");
+    // The same character changed and unchanged in one pass.
+    EXPECT_EQ(Run("好好天好", OptToneDigits), "hao2hao3tian1hao3");
+}
+
+TEST_P(ThirdTone, SegmentedTextGivesTheWords) {
+    EXPECT_EQ(Run("展览 馆", OptToneDigits | OptSegment), "zhan2lan2 guan3");
+    EXPECT_EQ(Run("小 老虎", OptToneDigits | OptSegment), "xiao3 lao2hu3");
+    EXPECT_EQ(Run("我 很 好", OptToneDigits | OptSegment), "wo3 hen2 hao3");
+    EXPECT_EQ(Run("我很 好", OptToneDigits | OptSegment), "wo2hen2 hao3");
+}
+
+TEST_P(ThirdTone, OffLeavesTheTones) {
+    engine.ThirdToneOn = false;
+    EXPECT_EQ(Run("我很好展览馆"), "wo3hen3hao3zhan3lan3guan3");
+}
+
+TEST_P(ThirdTone, WithoutWordListsEveryCharacterIsAWord) {
+    Engine bare;
+    bare.SetLiteralSearches(GetParam());
+    bare.MutableStores().ReadingTable = G("展zhan3\n览lan3\n馆guan3\n");
+    bare.ThirdToneOn = true;
+    std::string input = G("展览馆"), result;
+    bare.ConvertText(input, OptToneDigits, result);
+    EXPECT_EQ(result, "zhan3lan2guan3");
+}
+
+TEST_P(ThirdTone, PolyphonesFoundAsWithoutTheRule) {
+    engine.MutableStores().PhraseMap = {{G("好"), G("\nhao3 很好")}};
+    Run("我很好好");
+    const std::string on = U(engine.PolyphonesFound);
+    engine.ThirdToneOn = false;
+    Run("我很好好");
+    EXPECT_EQ(on, U(engine.PolyphonesFound));
+    EXPECT_EQ(on, "好好");
 }
