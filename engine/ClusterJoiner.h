@@ -19,17 +19,27 @@ class ClusterJoiner {
     // Takes the next character of the text (its one, two or four bytes). True when it
     // continues the cluster of the character before it.
     bool Next(std::string_view character) {
-        // Most characters: printable ASCII and the two-byte characters outside the symbol rows
-        // 0xA1 to 0xA8 (every Chinese character) continue nothing and are no pictograph.
         const auto lead = static_cast<unsigned char>(character[0]);
-        if ((character.size() == 1 && lead >= 0x20 && lead != 0x7F) ||
-            (character.size() == 2 && (lead < 0xA1 || lead > 0xA8))) {
-            previous_ = Kind::Other;
-            pictographRun_ = false;
-            regionalOpen_ = false;
+        if (character.size() == 1 ? IsPlainAscii(lead)
+                                  : character.size() == 2 && IsPlainPair(lead)) {
+            Clear();
             return false;
         }
         return NextOf(KindOf(character));
+    }
+
+    // Most characters continue nothing and are no pictograph: printable ASCII, and the two-byte
+    // characters outside the symbol rows 0xA1 to 0xA8 (every Chinese character). A pass may
+    // test them by their first byte and call Clear instead of Next.
+    static bool IsPlainAscii(unsigned char byte) { return byte >= 0x20 && byte != 0x7F; }
+    static bool IsPlainPair(unsigned char lead) { return lead < 0xA1 || lead > 0xA8; }
+    // Takes a character that IsPlainAscii or IsPlainPair accepts.
+    void Clear() {
+        // All four fields, so that the stores merge into one.
+        previous_ = Kind::Other;
+        pictographRun_ = false;
+        pictographJoin_ = false;
+        regionalOpen_ = false;
     }
 
   private:

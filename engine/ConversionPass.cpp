@@ -114,6 +114,9 @@ void ConversionPass::Run(std::string& text, std::string& result) {
     const size_t tenth = size / 10;
     int step = 1;
     size_t i = 0;
+    // Where the last character the cluster joiner took ends. The joiner takes only the
+    // characters that may belong to a cluster; any other character between clears it.
+    size_t clusterEnd = 0;
     while (i < size) {
         if (step <= 9 && i > static_cast<size_t>(step) * tenth) {
             ++step;
@@ -122,18 +125,24 @@ void ConversionPass::Run(std::string& text, std::string& result) {
         }
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (!gb::IsHigh(c)) {
-            joiner_.Next(std::string_view(text).substr(i, 1));
+            if (!ClusterJoiner::IsPlainAscii(c))
+                JoinerTakes(std::string_view(text).substr(i, 1), i, clusterEnd);
             AsciiByte(c, result);
             ++i;
             continue;
         }
-        if (const size_t length = gb::CharLength(text, i);
-            joiner_.Next(std::string_view(text).substr(i, length)) && lastAsItself_) {
-            Glue(std::string_view(text).substr(i, length), result);
-            i += length;
-            continue;
+        // A two-byte character (not the start of a four-byte one).
+        const bool pair = i + 1 < size && !gb::IsDigitByte(static_cast<unsigned char>(text[i + 1]));
+        if (!pair || !ClusterJoiner::IsPlainPair(c)) {
+            const size_t length = pair ? 2 : gb::CharLength(text, i);
+            const std::string_view character = std::string_view(text).substr(i, length);
+            if (JoinerTakes(character, i, clusterEnd) && lastAsItself_) {
+                Glue(character, result);
+                i += length;
+                continue;
+            }
         }
-        if (cacheOn && i + 1 < size && !gb::IsDigitByte(static_cast<unsigned char>(text[i + 1]))) {
+        if (cacheOn && pair) {
             // A two-byte character the pass has seen: done here when its finished reading
             // holds wherever it stands, or when it is a polyphonic character that only a
             // phrase can change (then the phrase's reading or its cached default reading).
@@ -154,7 +163,7 @@ void ConversionPass::Run(std::string& text, std::string& result) {
                         padded = false;
                     }
                 }
-                lastAsItself_ = reading == std::string_view(text).substr(i, 2);
+                lastAsItself_ = false; // a character with a reading is not placed as itself
                 if (out_) {
                     // Emit, written out (and with the padded copy): most characters end here.
                     if (previousAscii_) {
@@ -181,6 +190,13 @@ void ConversionPass::Run(std::string& text, std::string& result) {
     EndOfPass(result);
     if (progress)
         progress->Hide();
+}
+
+bool ConversionPass::JoinerTakes(std::string_view character, size_t at, size_t& clusterEnd) {
+    if (clusterEnd != at)
+        joiner_.Clear();
+    clusterEnd = at + character.size();
+    return joiner_.Next(character);
 }
 
 void ConversionPass::AsciiByte(unsigned char c, std::string& result) {

@@ -69,6 +69,10 @@ class ConversionPass {
     // A character that continues the grapheme cluster of a character placed as it stands: it
     // goes right after that character, before the space the pass put after it.
     void Glue(std::string_view character, std::string& result);
+    // Gives the character at `at` to the cluster joiner, clearing it first when characters it
+    // did not take stand between (`clusterEnd`, moved past the character). True when the
+    // character continues the cluster before it.
+    bool JoinerTakes(std::string_view character, size_t at, size_t& clusterEnd);
     void EndOfPass(std::string& result);
     // Whether a character with these flags has its default reading wherever it stands.
     bool ContextFreeFlags(uint8_t flags) const;
