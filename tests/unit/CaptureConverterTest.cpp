@@ -18,6 +18,7 @@ using namespace lumeqa;
 using capture::CaptureConverter;
 using lumeqa::test::G;
 using lumeqa::test::U;
+using lumeqa::test::WordFile;
 
 namespace {
 
@@ -35,13 +36,6 @@ class Reverse : public ReverseConversion {
         return true;
     }
 };
-
-std::string WordFile(std::initializer_list<const char*> words) {
-    std::string file;
-    for (const char* w : words)
-        file += G(w) + "\r\n";
-    return file;
-}
 
 class CaptureConversion : public ::testing::Test {
   protected:

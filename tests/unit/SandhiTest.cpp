@@ -14,6 +14,7 @@ using namespace lumeqa;
 using lumeqa::test::G;
 using lumeqa::test::TempDir;
 using lumeqa::test::U;
+using lumeqa::test::WordFile;
 
 namespace {
 
@@ -69,6 +70,22 @@ class Sandhi : public ::testing::TestWithParam<bool> {
         return U(result);
     }
 
+    // A text with its readings with the rule of 一七八不 on and off.
+    struct SwitchCase {
+        const char* text;
+        const char* on;  // switch on
+        const char* off; // switch off
+    };
+    void ExpectWithAndWithoutTheRule(const std::vector<SwitchCase>& cases) {
+        for (const SwitchCase& c : cases) {
+            SCOPED_TRACE(c.text);
+            engine.YiQiBaBuOn = true;
+            EXPECT_EQ(Run(c.text), c.on);
+            engine.YiQiBaBuOn = false;
+            EXPECT_EQ(Run(c.text), c.off);
+        }
+    }
+
     Engine engine;
 };
 
@@ -83,12 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Searches, Sandhi, ::testing::Values(false, true),
 // 一七八不
 
 TEST_P(Sandhi, YiQiBaBuReadings) {
-    struct Case {
-        const char* text;
-        const char* on;  // switch on
-        const char* off; // switch off
-    };
-    const std::vector<Case> cases = {
+    ExpectWithAndWithoutTheRule({
         {"一是", "yi2shi4", "yi1shi4"},
         {"一天", "yi4tian1", "yi1tian1"},
         {"一年", "yi4nian2", "yi1nian2"},
@@ -114,25 +126,13 @@ TEST_P(Sandhi, YiQiBaBuReadings) {
         // In the middle of a text.
         {"是不是", "shi4bu5shi4", "shi4bu5shi4"},
         {"好一是", "hao3yi2shi4", "hao3yi1shi4"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        engine.YiQiBaBuOn = true;
-        EXPECT_EQ(Run(c.text), c.on);
-        engine.YiQiBaBuOn = false;
-        EXPECT_EQ(Run(c.text), c.off);
-    }
+    });
 }
 
 // 一 read as a digit or inside a number, a date, a year or an ordinal keeps its first tone,
 // whatever the switch; elsewhere the rule stays.
 TEST_P(Sandhi, YiInNumbers) {
-    struct Case {
-        const char* text;
-        const char* on;  // switch on
-        const char* off; // switch off
-    };
-    const std::vector<Case> cases = {
+    ExpectWithAndWithoutTheRule({
         {"一九一零年", "yi1jiu3yi1ling2nian2", "yi1jiu3yi1ling2nian2"},
         {"五月一号", "wu3yue4yi1hao4", "wu3yue4yi1hao4"},
         {"五月一日", "wu3yue4yi1ri4", "wu3yue4yi1ri4"},
@@ -154,14 +154,7 @@ TEST_P(Sandhi, YiInNumbers) {
         {"看一看", "kan4yi5kan4", "kan4yi5kan4"},
         {"一两天", "yi4liang3tian1", "yi1liang3tian1"},
         {"是一是", "shi4yi5shi4", "shi4yi5shi4"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        engine.YiQiBaBuOn = true;
-        EXPECT_EQ(Run(c.text), c.on);
-        engine.YiQiBaBuOn = false;
-        EXPECT_EQ(Run(c.text), c.off);
-    }
+    });
 }
 
 TEST_P(Sandhi, YiInNumbersBeforePhrases) {
@@ -410,13 +403,6 @@ TEST_P(Sandhi, WordListFromTheDataFolder) {
 // text), monosyllables joined to their neighbours, the rule applied from the inner groups out.
 
 namespace {
-
-std::string WordFile(std::initializer_list<const char*> words) {
-    std::string file;
-    for (const char* w : words)
-        file += G(w) + "\r\n";
-    return file;
-}
 
 class ThirdTone : public ::testing::TestWithParam<bool> {
   protected:

@@ -10,16 +10,9 @@
 using namespace lumeqa;
 using lumeqa::test::G;
 using lumeqa::test::U;
+using lumeqa::test::WordFile;
 
 namespace {
-
-// A word-list file: each word (UTF-8 here) in GB18030 followed by CR LF.
-std::string WordFile(std::initializer_list<const char*> words) {
-    std::string file;
-    for (const char* w : words)
-        file += G(w) + "\r\n";
-    return file;
-}
 
 // An engine whose data folder holds the four word lists.
 class Segmentation : public ::testing::Test {

@@ -19,6 +19,12 @@ std::string G(std::string_view utf8) {
 std::string U(std::string_view gb) {
     return platform::Gb18030ToUtf8(gb);
 }
+std::string WordFile(std::initializer_list<const char*> words) {
+    std::string file;
+    for (const char* w : words)
+        file += G(w) + "\r\n";
+    return file;
+}
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "lumeqa-test-XXXXXX").string();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ namespace lumeqa::test {
 std::string G(std::string_view utf8);
 // GB18030 text to UTF-8 (for readable failure messages and comparisons).
 std::string U(std::string_view gb);
+// A segmentation word-list file: each word (UTF-8 here) in GB18030, followed by CR LF.
+std::string WordFile(std::initializer_list<const char*> words);
 
 // A fresh empty directory under the system's temporary folder, removed with the object.
 class TempDir {
