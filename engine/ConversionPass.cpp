@@ -133,15 +133,6 @@ void ConversionPass::Run(std::string& text, std::string& result) {
         }
         // A two-byte character (not the start of a four-byte one).
         const bool pair = i + 1 < size && !gb::IsDigitByte(static_cast<unsigned char>(text[i + 1]));
-        if (!pair || !ClusterJoiner::IsPlainPair(c)) {
-            const size_t length = pair ? 2 : gb::CharLength(text, i);
-            const std::string_view character = std::string_view(text).substr(i, length);
-            if (JoinerTakes(character, i, clusterEnd) && lastAsItself_) {
-                Glue(character, result);
-                i += length;
-                continue;
-            }
-        }
         if (cacheOn && pair) {
             // A two-byte character the pass has seen: done here when its finished reading
             // holds wherever it stands, or when it is a polyphonic character that only a
@@ -182,6 +173,17 @@ void ConversionPass::Run(std::string& text, std::string& result) {
                     EmitInLayout(std::string_view(text).substr(i, 2), reading, result);
                 }
                 i += 2;
+                continue;
+            }
+        }
+        // Characters with a reading neither continue a cluster nor are placed as themselves,
+        // so the joiner is asked only here, after the cached ones.
+        if (!pair || !ClusterJoiner::IsPlainPair(c)) {
+            const size_t length = pair ? 2 : gb::CharLength(text, i);
+            const std::string_view character = std::string_view(text).substr(i, length);
+            if (JoinerTakes(character, i, clusterEnd) && lastAsItself_) {
+                Glue(character, result);
+                i += length;
                 continue;
             }
         }
