@@ -267,6 +267,26 @@ def sandhi_words(lex):
     return "".join(w + "\n" for w in sorted(out, key=sort_key_gb))
 
 
+# jieba's tag of the modal particles (啦, 呀, 哦).
+MODAL_PARTICLE_TAG = "y"
+
+
+def modal_particles(tags, lines):
+    """The modal particles with their light reading, one a line ("啦la5"): the single characters
+    jieba tags as modal particles whose reading lines include a light one (the first of them).
+    The engine reads them so at the end of a clause; elsewhere their default stands.
+
+    tags: jieba's tags; lines: character -> its reading lines, in order."""
+    out = []
+    for ch, readings in lines.items():
+        if len(ch) != 1 or tags.get(ch) != MODAL_PARTICLE_TAG:
+            continue
+        light = [r for r in readings if r.endswith("5")]
+        if light:
+            out.append(ch + light[0] + "\n")
+    return "".join(sorted(out, key=sort_key_gb))
+
+
 # ---------------------------------------------------------------------------------------------
 
 
@@ -449,6 +469,7 @@ def main(argv):
     for n, data in segmentation_lists(d.jieba).items():
         out.plain("分词%d.txt" % n, data)
     out.plain("shangshengbiandiao.txt", gb(sandhi_words(d.lex)))
+    out.plain("yuqici.txt", gb(modal_particles(d.tags, rd.lines)))
     for name in ("duoyinzi.txt", "duoyinzi_yueyu.txt", "shengpizi.txt", "shengpizi_yueyu.txt"):
         out.plain(name, b"")
     with open(os.path.join(sources.HERE, "README.dat.md"), "rb") as f:

@@ -382,5 +382,19 @@ class RunningText(unittest.TestCase):
         self.assertNotIn("睡着", tables.lookup["着"])
 
 
+
+class ModalParticles(unittest.TestCase):
+    def test_modal_particles_with_a_light_reading_are_listed_with_it(self):
+        tags = {"啦": "y", "呀": "y", "兮": "y", "哦": "zg", "的": "uj", "啦啦": "y"}
+        lines = {
+            "啦": ["la1", "la5"],  # the light reading need not be the default
+            "呀": ["ya5", "ya1"],
+            "兮": ["xi1"],  # a modal particle without a light reading
+            "哦": ["o4", "o5"],  # not tagged as a modal particle
+            "的": ["de5", "di2"],
+            "吗": ["ma5"],  # no tag
+        }
+        self.assertEqual(dictgen.modal_particles(tags, lines), "啦la5\n呀ya5\n")  # in GB order
+
 if __name__ == "__main__":
     unittest.main()
