@@ -97,11 +97,12 @@ void ConversionPass::Run(std::string& text, std::string& result) {
     if (engine_.ThirdToneOn && engine_.WubiOutput == 0)
         plan_.emplace(engine_, segmented_ ? &*segmented_ : nullptr);
     // The polyphonic characters whose default reading is cached and whose reading only a phrase
-    // changes: in the reading table, with phrases, not one of 一七八不 and, with third-tone
-    // sandhi on, starting no listed word. Wubi output has no such characters.
-    polyphoneMask_ =
-        static_cast<uint8_t>(Engine::InReadingTable | Engine::HasPhrases | Engine::IsYiQiBaBu |
-                             (engine_.ThirdToneOn ? Engine::StartsSandhiWord : 0));
+    // changes: in the reading table, with phrases, not one of 一七八不 nor a modal particle
+    // and, with third-tone sandhi on, starting no listed word. Wubi output has no such
+    // characters.
+    polyphoneMask_ = static_cast<uint8_t>(Engine::InReadingTable | Engine::HasPhrases |
+                                          Engine::IsYiQiBaBu | Engine::IsModalParticle |
+                                          (engine_.ThirdToneOn ? Engine::StartsSandhiWord : 0));
     polyphoneTag_ = engine_.WubiOutput == 0
                         ? static_cast<uint8_t>(Engine::InReadingTable | Engine::HasPhrases)
                         : uint8_t{0xFF};
@@ -128,7 +129,7 @@ void ConversionPass::Run(std::string& text, std::string& result) {
             if (!ClusterJoiner::IsPlainAscii(c))
                 JoinerTakes(std::string_view(text).substr(i, 1), i, clusterEnd);
             AsciiByte(c, result);
-            ++i;
+            asciiEnd_ = ++i;
             continue;
         }
         // A two-byte character (not the start of a four-byte one).
@@ -302,9 +303,25 @@ void ConversionPass::FinishForms(std::string& reading) {
 bool ConversionPass::ContextFreeFlags(uint8_t flags) const {
     if (!(flags & Engine::InReadingTable))
         return true;
-    if (flags & (Engine::HasPhrases | Engine::IsYiQiBaBu))
+    if (flags & (Engine::HasPhrases | Engine::IsYiQiBaBu | Engine::IsModalParticle))
         return false;
     return !(engine_.ThirdToneOn && (flags & Engine::StartsSandhiWord));
+}
+
+std::string_view ConversionPass::ParticleReading(std::string_view text, size_t i, uint8_t flags) {
+    const bool literal = engine_.LiteralSearches();
+    if (!literal && !(flags & Engine::IsModalParticle))
+        return {};
+    // After a character with a reading: a particle alone (哇！) keeps its own. Before it stands
+    // an ASCII byte, a four-byte character (whose last byte is a digit byte; no table has one),
+    // or a double-byte character.
+    if (i < 2 || asciiEnd_ == i || gb::IsDigitByte(static_cast<unsigned char>(text[i - 1])))
+        return {};
+    const std::string_view previous = text.substr(i - 2, 2);
+    const bool previousRead =
+        literal ? engine_.FindCharacter(Engine::Table::Reading, previous) != Engine::NoPosition
+                : (flags_[CharCode(previous)] & Engine::InReadingTable) != 0;
+    return previousRead ? engine_.ModalParticleReadingAt(text, i) : std::string_view();
 }
 
 void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& result) {
@@ -427,6 +444,18 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
                     return;
                 }
             }
+            if (!matched && (flags & Engine::IsModalParticle)) {
+                const std::string_view light = ParticleReading(text, i, flags);
+                if (!light.empty()) {
+                    if (!known)
+                        cache.PutTag(code, flags);
+                    phraseReading.assign(light);
+                    Emit(character, FinishedDictionaryReading(phraseReading, window, false),
+                         result);
+                    i += 2;
+                    return;
+                }
+            }
             defaultFromCache = !matched;
         }
         if (!known && !defaultFromCache)
@@ -473,6 +502,8 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
     } else if (!ruleWindow.empty() &&
                engine_.YiQiBaBuReading(ruleWindow, reading, text, previousPos, nextPos)) {
         // the rule's reading
+    } else if (const std::string_view light = ParticleReading(text, i, flags); !light.empty()) {
+        reading.assign(light); // a modal particle at the end of a clause
     } else {
         std::string_view line;
         if (engine_.DefaultReading(Engine::Table::Reading, character, line))

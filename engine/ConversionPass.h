@@ -74,13 +74,16 @@ class ConversionPass {
     // character continues the cluster before it.
     bool JoinerTakes(std::string_view character, size_t at, size_t& clusterEnd);
     void EndOfPass(std::string& result);
+    // The light reading of a modal particle at i (flags: its flags, 0 with literal searches):
+    // where it ends a clause after a character with a reading. Empty elsewhere.
+    std::string_view ParticleReading(std::string_view text, size_t i, uint8_t flags);
     // Whether a character with these flags has its default reading wherever it stands.
     bool ContextFreeFlags(uint8_t flags) const;
 
     // The tag the pass keeps with each character in the cache: the character's flags, and
     // whether its cached reading holds whatever the neighbours.
-    static constexpr uint8_t FlagBits = 0x0F;
-    static constexpr uint8_t ContextFree = 0x10;
+    static constexpr uint8_t FlagBits = 0x1F;
+    static constexpr uint8_t ContextFree = 0x20;
 
     Engine& engine_;
     const uint32_t options_;
@@ -97,6 +100,7 @@ class ConversionPass {
     bool previousAscii_ = false;
     ClusterJoiner joiner_;
     bool lastAsItself_ = false; // the last character was placed as it stands
+    size_t asciiEnd_ = 0;       // where the last ASCII byte placed ends
     // Third-tone sandhi over whole stretches of speech, with the third-tone switch on.
     std::optional<ThirdTonePlan> plan_;
     // Phrase matches in segmented text.

@@ -132,6 +132,10 @@ void DictionaryLoader::LoadDictionaries(DictionaryStores& stores, const std::str
     statuses_.push_back(ReadScrambledFile(zhuyin, dataFolder, "e4.dat", messages));
     ParseZhuyinLines(zhuyin, stores.ZhuyinMap);
 
+    // Without the list no particle changes its reading.
+    stores.ModalParticles.clear();
+    ReadTextFile(ModalParticleFile, stores.ModalParticles, dataFolder);
+
     if (settings.ThirdToneSandhi)
         LoadSandhiWords(stores, dataFolder);
 }

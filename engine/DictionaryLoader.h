@@ -48,6 +48,8 @@ class DictionaryLoader {
 // of its own.
 const char* ReadingTableFile(bool big5System);
 const char* PhraseTableFile(bool big5System);
+// The plain list of modal particles with their light readings.
+inline constexpr const char* ModalParticleFile = "yuqici.txt";
 
 // Builds PhraseMap (from empty) out of the phrase records of a table.
 void BuildPhraseMap(const std::string& phraseTable, StringMap& phraseMap);

@@ -19,6 +19,8 @@ struct DictionaryStores {
     std::string WubiTable;
     StringMap ZhuyinMap;
     std::string SandhiWords;
+    // The modal particles and their light reading at the end of a clause ("啦la5" a line).
+    std::string ModalParticles;
 };
 
 // Looks a key up; a missing key yields the empty string.

@@ -64,7 +64,20 @@ void Engine::BuildIndexes() {
         characterFlags_[code] |= IsYiQiBaBu;
     sandhiIndex_.ForEachFirstCharacter(
         [&](uint16_t code) { characterFlags_[code] |= StartsSandhiWord; });
+    modalParticles_.Build(stores_.ModalParticles);
+    modalParticles_.ForEachCharacter(
+        [&](uint16_t code) { characterFlags_[code] |= IsModalParticle; });
     indexesStale_ = false;
+}
+
+std::string_view Engine::ModalParticleReadingAt(std::string_view text, size_t pos) {
+    if (pos + 2 > text.size() || !ClauseEndsAt(text, pos + 2))
+        return {};
+    const std::string_view character = text.substr(pos, 2);
+    if (literal_)
+        return ModalParticleReadingLiteral(stores_.ModalParticles, character);
+    EnsureIndexes();
+    return modalParticles_.Reading(CharCode(character));
 }
 
 const PhraseIndex& Engine::OrvenaPhraseIndex() {

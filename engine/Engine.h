@@ -4,6 +4,7 @@
 #include "DefaultReadingIndex.h"
 #include "DictionaryLoader.h"
 #include "DictionaryStores.h"
+#include "ModalParticles.h"
 #include "Options.h"
 #include "PhraseIndex.h"
 #include "RenderCache.h"
@@ -154,6 +155,7 @@ class Engine {
         HasPhrases = 2,       // has phrase lines (PhraseMap)
         IsYiQiBaBu = 4,       // one of 一七八不
         StartsSandhiWord = 8, // the first character of a window in the third-tone word list
+        IsModalParticle = 16, // in the list of modal particles
     };
     uint8_t CharacterFlags(uint16_t code) {
         EnsureIndexes();
@@ -164,6 +166,10 @@ class Engine {
         EnsureIndexes();
         return characterFlags_.data();
     }
+    // The light reading of the modal particle at pos of text where a clause ends after it
+    // (ClauseEndsAt), trimmed; empty when the character is not listed or no clause ends there.
+    // Whether a character with a reading stands before it is the caller's to know.
+    std::string_view ModalParticleReadingAt(std::string_view text, size_t pos);
     // Whether a window of two characters is in the third-tone word list.
     bool SandhiListed(std::string_view window);
     // Finished readings of context-free characters, for the pass that runs.
@@ -235,6 +241,7 @@ class Engine {
     PhraseIndex orvenaPhraseIndex_;
     bool orvenaPhrasesStale_ = true;
     SandhiWordIndex sandhiIndex_;
+    ModalParticleList modalParticles_;
     RepeatedCharIndex orvenaRepeatIndex_;
     lumeqa::WordLists wordLists_;
     std::vector<uint8_t> characterFlags_;

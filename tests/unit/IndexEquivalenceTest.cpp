@@ -321,6 +321,20 @@ std::string SandhiWordList(Random& r, const Alphabet& a) {
     return t;
 }
 
+// A list of modal particles: characters of the alphabet with a reading, and noise.
+std::string ModalParticleList(Random& r, const Alphabet& a) {
+    std::string t;
+    int n = r.Between(0, 4);
+    for (int k = 0; k < n; ++k) {
+        if (r.Chance(15))
+            t += Noise(r, a);
+        else
+            t += a.Char(r) + (r.Chance(20) ? " " : "") + Reading(r, StandardSyllables);
+        t += r.Chance(80) ? LineBreak(r) : " ";
+    }
+    return t;
+}
+
 std::string ZhuyinLines(Random& r) {
     std::string t;
     for (const std::string& s : StandardSyllables) {
@@ -339,7 +353,7 @@ std::string ZhuyinLines(Random& r) {
 
 // The dictionaries of one case, as the texts the stores are made from.
 struct Dictionary {
-    std::string reading, phrase, orvenaReading, orvenaPhrase, wubi, sandhi, zhuyin;
+    std::string reading, phrase, orvenaReading, orvenaPhrase, wubi, sandhi, zhuyin, particles;
     // PhraseMap entries put in directly, beside those built from the phrase records.
     std::vector<std::pair<std::string, std::string>> extraPhraseEntries;
 
@@ -354,6 +368,7 @@ struct Dictionary {
         s.OrvenaPhraseTable = orvenaPhrase;
         s.WubiTable = wubi;
         s.SandhiWords = sandhi;
+        s.ModalParticles = particles;
         ParseZhuyinLines(zhuyin, s.ZhuyinMap);
         return s;
     }
@@ -376,6 +391,7 @@ Generated MakeDictionary(Random& r) {
     g.dict.wubi = WubiLines(r, a);
     g.dict.sandhi = SandhiWordList(r, a);
     g.dict.zhuyin = ZhuyinLines(r);
+    g.dict.particles = ModalParticleList(r, a);
     if (r.Chance(20)) {
         int n = r.Between(1, 3);
         for (int k = 0; k < n; ++k) {
@@ -790,9 +806,9 @@ std::string Report(const Case& original, Kind kind, const std::string& firstMism
         note = "(the difference needs the engine's earlier state; case not reduced)\n";
     } else {
         for (int round = 0; round < 2; ++round) {
-            for (std::string* f :
-                 {&c.text, &c.dict.reading, &c.dict.phrase, &c.dict.orvenaReading,
-                  &c.dict.orvenaPhrase, &c.dict.wubi, &c.dict.sandhi, &c.dict.zhuyin})
+            for (std::string* f : {&c.text, &c.dict.reading, &c.dict.phrase, &c.dict.orvenaReading,
+                                   &c.dict.orvenaPhrase, &c.dict.wubi, &c.dict.sandhi,
+                                   &c.dict.zhuyin, &c.dict.particles})
                 ReduceString(*f, fails);
             for (size_t k = c.dict.extraPhraseEntries.size(); k-- > 0;) {
                 auto saved = c.dict.extraPhraseEntries;
@@ -823,6 +839,7 @@ std::string Report(const Case& original, Kind kind, const std::string& firstMism
     r += "  WubiTable          " + Escape(c.dict.wubi) + "\n";
     r += "  SandhiWords        " + Escape(c.dict.sandhi) + "\n";
     r += "  zhuyin lines       " + Escape(c.dict.zhuyin) + "\n";
+    r += "  ModalParticles     " + Escape(c.dict.particles) + "\n";
     r += "  options " + Hex(c.switches.options) + " WubiOutput " + std::to_string(c.switches.wubi) +
          " ThirdToneOn " + std::to_string(c.switches.thirdTone) + " YiQiBaBuOn " +
          std::to_string(c.switches.yiQiBaBu) + "\n";
@@ -857,6 +874,7 @@ void Edit(Random& r, const Generated& g, Dictionary& d) {
     case 3:
         d.wubi = WubiLines(r, g.alphabet);
         d.sandhi = SandhiWordList(r, g.alphabet);
+        d.particles = ModalParticleList(r, g.alphabet);
         break;
     default:
         d = Dictionary{};
