@@ -129,6 +129,7 @@ void ConversionPass::Run(std::string& text, std::string& result) {
             if (!ClusterJoiner::IsPlainAscii(c))
                 JoinerTakes(std::string_view(text).substr(i, 1), i, clusterEnd);
             AsciiByte(c, result);
+            asciiBefore_ = asciiEnd_;
             asciiEnd_ = ++i;
             continue;
         }
@@ -314,14 +315,20 @@ std::string_view ConversionPass::ParticleReading(std::string_view text, size_t i
         return {};
     // After a character with a reading: a particle alone (哇！) keeps its own. Before it stands
     // an ASCII byte, a four-byte character (whose last byte is a digit byte; no table has one),
-    // or a double-byte character.
-    if (i < 2 || asciiEnd_ == i || gb::IsDigitByte(static_cast<unsigned char>(text[i - 1])))
+    // or a double-byte character; in segmented text the space between two words comes first.
+    const bool segmented = (options_ & OptSegment) != 0;
+    size_t end = i; // of the character before
+    if (segmented && asciiEnd_ == i && i >= 3 && text[i - 1] == ' ' && asciiBefore_ != i - 1)
+        end = i - 1;
+    else if (asciiEnd_ == i)
         return {};
-    const std::string_view previous = text.substr(i - 2, 2);
+    if (end < 2 || gb::IsDigitByte(static_cast<unsigned char>(text[end - 1])))
+        return {};
+    const std::string_view previous = text.substr(end - 2, 2);
     const bool previousRead =
         literal ? engine_.FindCharacter(Engine::Table::Reading, previous) != Engine::NoPosition
                 : (flags_[CharCode(previous)] & Engine::InReadingTable) != 0;
-    return previousRead ? engine_.ModalParticleReadingAt(text, i) : std::string_view();
+    return previousRead ? engine_.ModalParticleReadingAt(text, i, segmented) : std::string_view();
 }
 
 void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& result) {

@@ -101,6 +101,7 @@ class ConversionPass {
     ClusterJoiner joiner_;
     bool lastAsItself_ = false; // the last character was placed as it stands
     size_t asciiEnd_ = 0;       // where the last ASCII byte placed ends
+    size_t asciiBefore_ = 0;    // and the one before it
     // Third-tone sandhi over whole stretches of speech, with the third-tone switch on.
     std::optional<ThirdTonePlan> plan_;
     // Phrase matches in segmented text.

@@ -70,8 +70,13 @@ void Engine::BuildIndexes() {
     indexesStale_ = false;
 }
 
-std::string_view Engine::ModalParticleReadingAt(std::string_view text, size_t pos) {
-    if (pos + 2 > text.size() || !ClauseEndsAt(text, pos + 2))
+std::string_view Engine::ModalParticleReadingAt(std::string_view text, size_t pos,
+                                                bool acrossSpace) {
+    if (pos + 2 > text.size())
+        return {};
+    const bool ends = ClauseEndsAt(text, pos + 2) ||
+                      (acrossSpace && text[pos + 2] == ' ' && ClauseEndsAt(text, pos + 3));
+    if (!ends)
         return {};
     const std::string_view character = text.substr(pos, 2);
     if (literal_)

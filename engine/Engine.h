@@ -169,7 +169,9 @@ class Engine {
     // The light reading of the modal particle at pos of text where a clause ends after it
     // (ClauseEndsAt), trimmed; empty when the character is not listed or no clause ends there.
     // Whether a character with a reading stands before it is the caller's to know.
-    std::string_view ModalParticleReadingAt(std::string_view text, size_t pos);
+    // `acrossSpace`: segmented text, where a space may stand between the particle and the end.
+    std::string_view ModalParticleReadingAt(std::string_view text, size_t pos,
+                                            bool acrossSpace = false);
     // Whether a window of two characters is in the third-tone word list.
     bool SandhiListed(std::string_view window);
     // Finished readings of context-free characters, for the pass that runs.

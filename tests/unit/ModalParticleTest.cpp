@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace lumeqa;
@@ -44,10 +45,10 @@ class ModalParticles : public ::testing::TestWithParam<bool> {
         engine.SetLiteralSearches(GetParam());
     }
 
-    std::string Run(const char* text) {
+    std::string Run(const char* text, uint32_t options = OptToneDigits) {
         std::string input = G(text);
         std::string result;
-        engine.ConvertText(input, OptToneDigits, result);
+        engine.ConvertText(input, options, result);
         return U(result);
     }
 
@@ -125,4 +126,20 @@ TEST_P(ModalParticles, ListRemovedBeforeAReload) {
     std::filesystem::remove(dir.path() + "/dat/yuqici.txt");
     engine.LoadDictionaries(dir.path(), {});
     EXPECT_EQ(Run("好啦！"), "hao3la1！");
+}
+
+// In segmented text a space stands between the words: the particle looks across it, before and
+// after. Without segmentation a space is a pause.
+TEST_P(ModalParticles, AcrossTheSpacesOfSegmentedText) {
+    Load(true);
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"好 啦 ！", "hao3 la5 ！"},   {"好 啦", "hao3 la5"},    {"快来 哟 。", "kuai4lai2 yo5 。"},
+        {"好 啦 是", "hao3 la1 shi4"}, {"哇 ！", "wa1 ！"},      {"a 哇 ！", "a wa1 ！"},
+        {"嗯 啦 ！", "嗯 la1 ！"},     {"呼啦 ！", "hu1la1 ！"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Run(text, OptToneDigits | OptSegment), expected);
+    }
+    EXPECT_EQ(Run("好 啦！"), "hao3 la1！");
 }
