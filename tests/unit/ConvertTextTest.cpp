@@ -3,6 +3,7 @@
 // on the lookup indexes and on the literal searches.
 #include "Engine.h"
 #include "ReplaceList.h"
+#include "SearchModes.h"
 #include "Services.h"
 #include "TestSupport.h"
 
@@ -72,9 +73,7 @@ class Convert : public ::testing::TestWithParam<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Searches, Convert, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& p) {
-                             return p.param ? "Literal" : "Indexed";
-                         });
+                         lumeqa::test::SearchModeName);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // once on the lookup indexes and once on the literal searches of the stores.
 #include "Engine.h"
 #include "Gb18030.h"
+#include "SearchModes.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,7 @@ class Lookup : public ::testing::TestWithParam<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Searches, Lookup, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& p) {
-                             return p.param ? "Literal" : "Indexed";
-                         });
+                         lumeqa::test::SearchModeName);
 
 struct MatchCase {
     const char* name;

@@ -2,6 +2,7 @@
 // lookup indexes and on the literal searches, with the list loaded from the data folder.
 #include "Engine.h"
 #include "Options.h"
+#include "SearchModes.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +47,7 @@ class ModalParticles : public ::testing::TestWithParam<bool> {
     }
 
     std::string Run(const char* text, uint32_t options = OptToneDigits) {
-        std::string input = G(text);
-        std::string result;
-        engine.ConvertText(input, options, result);
-        return U(result);
+        return lumeqa::test::ConvertUtf8(engine, text, options);
     }
 
     TempDir dir;
@@ -57,9 +55,7 @@ class ModalParticles : public ::testing::TestWithParam<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Searches, ModalParticles, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& p) {
-                             return p.param ? "Literal" : "Indexed";
-                         });
+                         lumeqa::test::SearchModeName);
 
 struct Case {
     const char* text;

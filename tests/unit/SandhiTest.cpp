@@ -1,6 +1,7 @@
 // Tone sandhi: the third-tone rule with its word list and the rule for 一, 七, 八 and 不, alone
 // and inside the conversion pass (on the lookup indexes and on the literal searches).
 #include "Engine.h"
+#include "SearchModes.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -64,10 +65,7 @@ class Sandhi : public ::testing::TestWithParam<bool> {
     }
 
     std::string Run(const char* text, uint32_t options = OptToneDigits) {
-        std::string input = G(text);
-        std::string result;
-        engine.ConvertText(input, options, result);
-        return U(result);
+        return lumeqa::test::ConvertUtf8(engine, text, options);
     }
 
     // A text with its readings with the rule of 一七八不 on and off.
@@ -90,9 +88,7 @@ class Sandhi : public ::testing::TestWithParam<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Searches, Sandhi, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& p) {
-                             return p.param ? "Literal" : "Indexed";
-                         });
+                         lumeqa::test::SearchModeName);
 
 } // namespace
 
@@ -423,10 +419,7 @@ class ThirdTone : public ::testing::TestWithParam<bool> {
     }
 
     std::string Run(const char* text, uint32_t options = OptToneDigits) {
-        std::string input = G(text);
-        std::string result;
-        engine.ConvertText(input, options, result);
-        return U(result);
+        return lumeqa::test::ConvertUtf8(engine, text, options);
     }
 
     TempDir dir;
@@ -434,9 +427,7 @@ class ThirdTone : public ::testing::TestWithParam<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Searches, ThirdTone, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& p) {
-                             return p.param ? "Literal" : "Indexed";
-                         });
+                         lumeqa::test::SearchModeName);
 
 struct TextCase {
     const char* text;
