@@ -1,6 +1,7 @@
 #include "HtmlExport.h"
 
 #include "ExportOptionsPrompt.h"
+#include "HtmlBuilder.h"
 #include "HtmlFile.h"
 #include "Options.h"
 #include "StackedLayoutCheck.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "HtmlBuilder.h"
 #include "UiServices.h"
 
 #include <cstdint>
