@@ -52,6 +52,7 @@
 #include "ResourceImages.h"
 #include "ResultBoxFormatter.h"
 #include "ScrambledFile.h"
+#include "SettingsExportStyleStore.h"
 #include "SettingsSaver.h"
 #include "SyllableRenderer.h"
 #include "TextCodec.h"
@@ -710,9 +711,11 @@ void CMainWindow::OnSaveText() {
 exports::ExportOptionsPrompt& CMainWindow::ExportOptions() {
     if (context_.exportOptions)
         return *context_.exportOptions;
-    if (!exportOptions_)
+    if (!exportOptions_) {
+        exportStyles_ = std::make_unique<SettingsExportStyleStore>(*context_.settings, *saver_);
         exportOptions_ = std::make_unique<exports::ExportOptionsDialogPrompt>(
-            this, *context_.settings, *saver_, *context_.services.colorDialog);
+            this, *exportStyles_, *context_.services.colorDialog);
+    }
     return *exportOptions_;
 }
 
@@ -727,8 +730,8 @@ exports::HtmlClipboardWriter& CMainWindow::HtmlClipboard() {
 exports::OfficeExportCommands& CMainWindow::OfficeExports() {
     if (!officeExports_)
         officeExports_ = std::make_unique<exports::OfficeExportCommands>(
-            this, context_.services, ExportOptions(), *context_.settings, HtmlClipboard(),
-            context_.automation, context_.pasteClipboard);
+            this, context_.services, ExportOptions(), HtmlClipboard(), context_.automation,
+            context_.pasteClipboard);
     return *officeExports_;
 }
 
@@ -744,7 +747,7 @@ void CMainWindow::OnExportWps() {
 
 void CMainWindow::OnExportHtml() {
     const std::string text = result_ ? result_->TextGb() : std::string();
-    exports::HtmlExport(this, context_.services, ExportOptions(), *context_.settings)
+    exports::HtmlExport(this, context_.services, ExportOptions())
         .Run(text, context_.state->LastOptions);
 }
 

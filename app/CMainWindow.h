@@ -37,6 +37,7 @@ namespace lumeqa::app {
 class ClipboardWatch;
 class FileDropFilter;
 class ProgressBarLink;
+class SettingsExportStyleStore;
 class SettingsSaver;
 
 // The main window (template 102): the input box, the result box, the option controls that make
@@ -164,7 +165,9 @@ class CMainWindow : public platform::CDialog {
     std::unique_ptr<ProgressBarLink> progress_;
     FileDropFilter* drops_ = nullptr;
     std::string droppedFilePath_;
-    // The export options prompt and the HTML clipboard writer, made when first needed.
+    // The export options prompt on the store of the settings' export options, and the HTML
+    // clipboard writer, made when first needed.
+    std::unique_ptr<SettingsExportStyleStore> exportStyles_;
     std::unique_ptr<exports::ExportOptionsPrompt> exportOptions_;
     std::unique_ptr<exports::HtmlClipboardWriter> htmlClipboard_;
     // The Word and WPS export commands with the WPS instance they keep, made when first needed.

@@ -1,10 +1,9 @@
 #include "CExportOptionsDlg.h"
 
-#include "AppSettings.h"
 #include "CColorCombo.h"
 #include "ExportSizeText.h"
+#include "ExportStyleStore.h"
 #include "IniFile.h"
-#include "SettingsSaver.h"
 #include "TextCodec.h"
 
 #include <QComboBox>
@@ -36,10 +35,9 @@ void ConnectMnemonicLabels(const std::vector<DialogBuilder::Control>& controls) 
 
 } // namespace
 
-CExportOptionsDlg::CExportOptionsDlg(app::AppSettings& settings, app::SettingsSaver& saver,
-                                     ColorDialogService& colorDialog,
+CExportOptionsDlg::CExportOptionsDlg(ExportStyleStore& store, ColorDialogService& colorDialog,
                                      const ExportOptionsVisibility& visibility, QWidget* parent)
-    : CDialog(TemplateId, parent), settings_(settings), saver_(saver), colorDialog_(colorDialog),
+    : CDialog(TemplateId, parent), store_(store), colorDialog_(colorDialog),
       visibility_(visibility) {}
 
 QStringList CExportOptionsDlg::InstalledFontFamilies() {
@@ -88,30 +86,31 @@ bool CExportOptionsDlg::OnInitDialog() {
         }
     }
 
+    style_ = store_.Current();
+    HtmlStyle& look = style_.look;
     ShowControl(ColorHanziPicker, visibility_.colorPickers);
     ShowControl(ColorPinyinPicker, visibility_.colorPickers);
     ShowControl(AddSpaceCheck, visibility_.addSpace);
     ShowControl(FastExportCheck, visibility_.fastExport);
-    SetChecked(AddSpaceCheck, settings_.AddSpace != 0);
-    SetChecked(FastExportCheck, settings_.FastExport != 0);
+    SetChecked(AddSpaceCheck, style_.addSpace != 0);
+    SetChecked(FastExportCheck, style_.fastExport != 0);
 
     FillFontLists();
-    SetGbText(FontHanziList, settings_.ExportFontHanzi);
-    SetGbText(FontPinyinList, settings_.ExportFontPinyin);
+    SetGbText(FontHanziList, look.fontHanzi);
+    SetGbText(FontPinyinList, look.fontPinyin);
 
-    SetItemText(SizeHanziList, QString::fromStdString(ExportSizeText(settings_.ExportSizeHanzi)));
-    SetItemText(SizePinyinList, QString::fromStdString(ExportSizeText(settings_.ExportSizePinyin)));
+    SetItemText(SizeHanziList, QString::fromStdString(ExportSizeText(look.sizeHanzi)));
+    SetItemText(SizePinyinList, QString::fromStdString(ExportSizeText(look.sizePinyin)));
 
     // An index outside the list selects nothing (and OK then stores 0).
     if (auto* align = ControlAs<QComboBox>(AlignList))
-        align->setCurrentIndex(settings_.AlignMode >= 0 && settings_.AlignMode < align->count()
-                                   ? settings_.AlignMode
-                                   : -1);
+        align->setCurrentIndex(
+            look.alignMode >= 0 && look.alignMode < align->count() ? look.alignMode : -1);
 
     if (auto* picker = ControlAs<controls::CColorCombo>(ColorHanziPicker))
-        picker->SetColor(static_cast<ColorRef>(settings_.ColorHanzi));
+        picker->SetColor(static_cast<ColorRef>(look.colorHanzi));
     if (auto* picker = ControlAs<controls::CColorCombo>(ColorPinyinPicker))
-        picker->SetColor(static_cast<ColorRef>(settings_.ColorPinyin));
+        picker->SetColor(static_cast<ColorRef>(look.colorPinyin));
     return true;
 }
 
@@ -125,20 +124,19 @@ int CExportOptionsDlg::AlignIndex() const {
 }
 
 void CExportOptionsDlg::OnOK() {
-    settings_.ExportFontHanzi =
-        IniFile::CutToField(GbText(FontHanziList), app::AppSettings::ExportFontSize);
-    settings_.ExportFontPinyin =
-        IniFile::CutToField(GbText(FontPinyinList), app::AppSettings::ExportFontSize);
-    settings_.ExportSizeHanzi = ReadExportSize(ItemText(SizeHanziList).toStdString());
-    settings_.ExportSizePinyin = ReadExportSize(ItemText(SizePinyinList).toStdString());
-    settings_.AlignMode = AlignIndex();
+    HtmlStyle& look = style_.look;
+    look.fontHanzi = IniFile::CutToField(GbText(FontHanziList), ExportStyle::FontNameSize);
+    look.fontPinyin = IniFile::CutToField(GbText(FontPinyinList), ExportStyle::FontNameSize);
+    look.sizeHanzi = ReadExportSize(ItemText(SizeHanziList).toStdString());
+    look.sizePinyin = ReadExportSize(ItemText(SizePinyinList).toStdString());
+    look.alignMode = AlignIndex();
     if (auto* picker = ControlAs<controls::CColorCombo>(ColorHanziPicker))
-        settings_.ColorHanzi = static_cast<std::int32_t>(picker->GetColor());
+        look.colorHanzi = static_cast<std::int32_t>(picker->GetColor());
     if (auto* picker = ControlAs<controls::CColorCombo>(ColorPinyinPicker))
-        settings_.ColorPinyin = static_cast<std::int32_t>(picker->GetColor());
-    settings_.AddSpace = IsChecked(AddSpaceCheck) ? 1 : 0;
-    settings_.FastExport = IsChecked(FastExportCheck) ? 1 : 0;
-    saver_.SaveExportOptions();
+        look.colorPinyin = static_cast<std::int32_t>(picker->GetColor());
+    style_.addSpace = IsChecked(AddSpaceCheck) ? 1 : 0;
+    style_.fastExport = IsChecked(FastExportCheck) ? 1 : 0;
+    store_.Keep(style_);
     EndDialog(IDOK);
 }
 

@@ -2,6 +2,7 @@
 
 #include "CDialog.h"
 #include "ExportOptionsPrompt.h"
+#include "ExportStyle.h"
 
 #include <QStringList>
 
@@ -11,12 +12,9 @@ namespace lumeqa::platform {
 class ColorDialogService;
 }
 
-namespace lumeqa::app {
-struct AppSettings;
-class SettingsSaver;
-} // namespace lumeqa::app
-
 namespace lumeqa::exports {
+
+class ExportStyleStore;
 
 // The export options dialog (template 139, "导出选项"), which every export but the plain-text
 // one runs first: the fonts 1045 and 1048, the sizes 1046 and 1047 and the colours 1100 and
@@ -25,8 +23,9 @@ namespace lumeqa::exports {
 // show; hidden ones keep their values.
 //
 // The font lists offer the font families in order, except a family whose name begins an entry
-// already in the list (ignoring case). OK stores the nine values of the section MSWORD into the
-// settings and saves them (SaveExportOptions); the cancel button changes nothing.
+// already in the list (ignoring case). The dialog opens with the store's options; OK gives the
+// nine values of the section MSWORD to the store, which keeps and saves them; the cancel button
+// changes nothing.
 class CExportOptionsDlg : public platform::CDialog {
     Q_OBJECT
 
@@ -42,8 +41,7 @@ class CExportOptionsDlg : public platform::CDialog {
     static constexpr int AddSpaceCheck = 1102;
     static constexpr int FastExportCheck = 1103;
 
-    CExportOptionsDlg(app::AppSettings& settings, app::SettingsSaver& saver,
-                      platform::ColorDialogService& colorDialog,
+    CExportOptionsDlg(ExportStyleStore& store, platform::ColorDialogService& colorDialog,
                       const ExportOptionsVisibility& visibility, QWidget* parent = nullptr);
 
     // The font families the font lists are filled from, in order, instead of those installed;
@@ -52,6 +50,9 @@ class CExportOptionsDlg : public platform::CDialog {
 
     // The font families installed on this system.
     static QStringList InstalledFontFamilies();
+
+    // The options the dialog shows, and after OK the ones the user confirmed.
+    const ExportStyle& Style() const { return style_; }
 
   protected:
     bool OnInitDialog() override;
@@ -64,8 +65,8 @@ class CExportOptionsDlg : public platform::CDialog {
     std::string GbText(int id) const;
     int AlignIndex() const;
 
-    app::AppSettings& settings_;
-    app::SettingsSaver& saver_;
+    ExportStyleStore& store_;
+    ExportStyle style_;
     platform::ColorDialogService& colorDialog_;
     ExportOptionsVisibility visibility_;
     std::optional<QStringList> families_;

@@ -4,9 +4,12 @@
 
 namespace lumeqa::exports {
 
-bool ExportOptionsDialogPrompt::Run(const ExportOptionsVisibility& visibility) {
-    CExportOptionsDlg dialog(settings_, saver_, colorDialog_, visibility, parent_);
-    return dialog.DoModal() == platform::IDOK;
+std::optional<ExportStyle>
+ExportOptionsDialogPrompt::Run(const ExportOptionsVisibility& visibility) {
+    CExportOptionsDlg dialog(store_, colorDialog_, visibility, parent_);
+    if (dialog.DoModal() != platform::IDOK)
+        return std::nullopt;
+    return dialog.Style();
 }
 
 } // namespace lumeqa::exports

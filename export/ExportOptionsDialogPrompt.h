@@ -8,27 +8,23 @@ namespace lumeqa::platform {
 class ColorDialogService;
 }
 
-namespace lumeqa::app {
-struct AppSettings;
-class SettingsSaver;
-} // namespace lumeqa::app
-
 namespace lumeqa::exports {
 
-// Runs the export options dialog (CExportOptionsDlg) modally above a window; true when the user
-// confirmed it, the settings being then stored and saved.
+class ExportStyleStore;
+
+// Runs the export options dialog (CExportOptionsDlg) modally above a window on the options of a
+// store; when the user confirmed it, the store has kept and saved the options it gives back.
 class ExportOptionsDialogPrompt final : public ExportOptionsPrompt {
   public:
-    ExportOptionsDialogPrompt(QWidget* parent, app::AppSettings& settings,
-                              app::SettingsSaver& saver, platform::ColorDialogService& colorDialog)
-        : parent_(parent), settings_(settings), saver_(saver), colorDialog_(colorDialog) {}
+    ExportOptionsDialogPrompt(QWidget* parent, ExportStyleStore& store,
+                              platform::ColorDialogService& colorDialog)
+        : parent_(parent), store_(store), colorDialog_(colorDialog) {}
 
-    bool Run(const ExportOptionsVisibility& visibility) override;
+    std::optional<ExportStyle> Run(const ExportOptionsVisibility& visibility) override;
 
   private:
     QWidget* parent_;
-    app::AppSettings& settings_;
-    app::SettingsSaver& saver_;
+    ExportStyleStore& store_;
     platform::ColorDialogService& colorDialog_;
 };
 

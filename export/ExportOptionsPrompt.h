@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ExportStyle.h"
+
+#include <optional>
+
 namespace lumeqa::exports {
 
 // Which optional controls the export options dialog shows.
@@ -9,12 +13,12 @@ struct ExportOptionsVisibility {
     bool fastExport = false;   // check box 1103 "快速导出"
 };
 
-// Runs the export options dialog; true when the user confirmed it (the settings are then stored
-// and saved). Tests put a fake in its place.
+// Runs the export options dialog; the options the user confirmed (kept and saved by then), or
+// nothing when the user cancelled. Tests put a fake in its place.
 class ExportOptionsPrompt {
   public:
     virtual ~ExportOptionsPrompt() = default;
-    virtual bool Run(const ExportOptionsVisibility& visibility) = 0;
+    virtual std::optional<ExportStyle> Run(const ExportOptionsVisibility& visibility) = 0;
 };
 
 } // namespace lumeqa::exports

@@ -1,7 +1,7 @@
 #include "HtmlExport.h"
 
-#include "AppSettings.h"
 #include "ExportOptionsPrompt.h"
+#include "HtmlBuilder.h"
 #include "HtmlFile.h"
 #include "Options.h"
 #include "StackedLayoutCheck.h"
@@ -21,20 +21,8 @@ constexpr const char* OpenQuestion = "产生成功,要打开此文件吗?";
 } // namespace
 
 HtmlExport::HtmlExport(QWidget* owner, const platform::UiServices& services,
-                       ExportOptionsPrompt& options, const app::AppSettings& settings)
-    : owner_(owner), services_(services), options_(options), settings_(settings) {}
-
-HtmlStyle HtmlExport::StyleOf(const app::AppSettings& settings) {
-    HtmlStyle style;
-    style.fontHanzi = settings.ExportFontHanzi;
-    style.fontPinyin = settings.ExportFontPinyin;
-    style.sizeHanzi = settings.ExportSizeHanzi;
-    style.sizePinyin = settings.ExportSizePinyin;
-    style.alignMode = settings.AlignMode;
-    style.colorHanzi = settings.ColorHanzi;
-    style.colorPinyin = settings.ColorPinyin;
-    return style;
-}
+                       ExportOptionsPrompt& options)
+    : owner_(owner), services_(services), options_(options) {}
 
 int HtmlExport::Show(const char* utf8, unsigned type) {
     return services_.messageBoxes->MessageBox(owner_, QString::fromUtf8(utf8), QString(), type);
@@ -51,7 +39,8 @@ void HtmlExport::Run(const std::string& resultText, std::uint32_t lastOptions) {
     visibility.colorPickers = true;
     visibility.addSpace = false;
     visibility.fastExport = false;
-    if (!options_.Run(visibility))
+    const std::optional<ExportStyle> style = options_.Run(visibility);
+    if (!style)
         return;
 
     const std::optional<QString> chosen =
@@ -62,7 +51,7 @@ void HtmlExport::Run(const std::string& resultText, std::uint32_t lastOptions) {
     const QString path = *chosen;
 
     const bool pinyinAbove = (lastOptions & LayoutPinyinAbove) != 0;
-    const HtmlDocument document = HtmlBuilder::Build(resultText, pinyinAbove, StyleOf(settings_));
+    const HtmlDocument document = HtmlBuilder::Build(resultText, pinyinAbove, style->look);
     switch (HtmlFile::Write(QFile::encodeName(path).toStdString(), HtmlFile::Content(document))) {
     case HtmlFile::WriteResult::NotCreated:
         return;

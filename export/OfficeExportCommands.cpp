@@ -1,10 +1,8 @@
 #include "OfficeExportCommands.h"
 
-#include "AppSettings.h"
 #include "AutomationClient.h"
 #include "ExportOptionsPrompt.h"
 #include "HtmlBuilder.h"
-#include "HtmlExport.h"
 #include "LocalAutomationClient.h"
 #include "Options.h"
 #include "QtPasteClipboard.h"
@@ -31,12 +29,11 @@ constexpr const char* OpenQuestion = "产生成功,要打开此文件吗?";
 
 OfficeExportCommands::OfficeExportCommands(QWidget* owner, const platform::UiServices& services,
                                            ExportOptionsPrompt& options,
-                                           const app::AppSettings& settings,
                                            HtmlClipboardWriter& htmlClipboard,
                                            platform::AutomationClient* automation,
                                            platform::PasteClipboard* clipboard)
-    : owner_(owner), services_(services), options_(options), settings_(settings),
-      htmlClipboard_(htmlClipboard), clipboard_(clipboard), automation_(automation) {
+    : owner_(owner), services_(services), options_(options), htmlClipboard_(htmlClipboard),
+      clipboard_(clipboard), automation_(automation) {
     if (!clipboard_) {
         ownClipboard_ = std::make_unique<platform::QtPasteClipboard>();
         clipboard_ = ownClipboard_.get();
@@ -60,11 +57,11 @@ int OfficeExportCommands::Show(const std::string& utf8, unsigned type) {
                                               type);
 }
 
-bool OfficeExportCommands::Prepared(std::uint32_t lastOptions, bool word) {
+std::optional<ExportStyle> OfficeExportCommands::Prepared(std::uint32_t lastOptions, bool word) {
     if (const std::string_view problem = StackedLayoutCheck::Problem(lastOptions);
         !problem.empty()) {
         Show(std::string(problem), platform::MB_OK);
-        return false;
+        return std::nullopt;
     }
     ExportOptionsVisibility visibility;
     visibility.colorPickers = word;
@@ -74,16 +71,18 @@ bool OfficeExportCommands::Prepared(std::uint32_t lastOptions, bool word) {
 }
 
 void OfficeExportCommands::ExportWord(const std::string& resultText, std::uint32_t lastOptions) {
-    if (!Prepared(lastOptions, true))
+    const std::optional<ExportStyle> style = Prepared(lastOptions, true);
+    if (!style)
         return;
     const bool pinyinAbove = (lastOptions & LayoutPinyinAbove) != 0;
-    if (settings_.FastExport)
-        FastExport(resultText, pinyinAbove);
+    if (style->fastExport)
+        FastExport(resultText, pinyinAbove, style->look);
     else
-        NormalExport(resultText, pinyinAbove);
+        NormalExport(resultText, pinyinAbove, *style);
 }
 
-void OfficeExportCommands::NormalExport(const std::string& resultText, bool pinyinAbove) {
+void OfficeExportCommands::NormalExport(const std::string& resultText, bool pinyinAbove,
+                                        const ExportStyle& style) {
     const platform::CreatedObject word =
         automation_->CreateObject(platform::WordApplicationServer::ProgId);
     if (platform::Failed(word.result) || !word.object) {
@@ -91,8 +90,8 @@ void OfficeExportCommands::NormalExport(const std::string& resultText, bool piny
         return;
     }
     const RubyUnits units = RubyPairingWalk(resultText, pinyinAbove);
-    const platform::AutomationRun run = WordNormalExport::Run(
-        word.object, units, pinyinAbove, HtmlExport::StyleOf(settings_), settings_.AddSpace != 0);
+    const platform::AutomationRun run =
+        WordNormalExport::Run(word.object, units, pinyinAbove, style.look, style.addSpace != 0);
     if (run.Failed()) {
         Show(run.Description(), platform::MB_OK | platform::MB_ICONWARNING);
         return;
@@ -102,7 +101,8 @@ void OfficeExportCommands::NormalExport(const std::string& resultText, bool piny
         Show(XmlUnfitCharacters::Sentence(leftOut) + "\n\tTovrik", platform::MB_OK);
 }
 
-void OfficeExportCommands::FastExport(const std::string& resultText, bool pinyinAbove) {
+void OfficeExportCommands::FastExport(const std::string& resultText, bool pinyinAbove,
+                                      const HtmlStyle& style) {
     const std::optional<QString> chosen =
         platform::AskSavePath(*services_.fileDialogs, owner_, QString::fromLatin1(SuggestedName),
                               QString::fromLatin1(DefaultExtension));
@@ -110,7 +110,6 @@ void OfficeExportCommands::FastExport(const std::string& resultText, bool pinyin
         return;
     const QString path = *chosen;
     const std::size_t leftOut = XmlUnfitCharacters::In(RubyPairingWalk(resultText, pinyinAbove));
-    const HtmlStyle style = HtmlExport::StyleOf(settings_);
     const HtmlDocument html = HtmlBuilder::Build(resultText, pinyinAbove, style);
     const platform::CreatedObject word =
         automation_->CreateObject(platform::WordApplicationServer::ProgId);
@@ -132,7 +131,8 @@ void OfficeExportCommands::FastExport(const std::string& resultText, bool pinyin
 }
 
 void OfficeExportCommands::ExportWps(const std::string& resultText, std::uint32_t lastOptions) {
-    if (!Prepared(lastOptions, false))
+    const std::optional<ExportStyle> style = Prepared(lastOptions, false);
+    if (!style)
         return;
     const std::optional<std::string> classId =
         automation_->ClassFromProgId(platform::WpsApplicationServer::ProgId);
@@ -149,7 +149,7 @@ void OfficeExportCommands::ExportWps(const std::string& resultText, std::uint32_
     wps_.Keep(wps.object);
     const bool pinyinAbove = (lastOptions & LayoutPinyinAbove) != 0;
     WpsExport::Run(wps_.Application(), RubyPairingWalk(resultText, pinyinAbove), pinyinAbove,
-                   HtmlExport::StyleOf(settings_), settings_.AddSpace != 0);
+                   style->look, style->addSpace != 0);
 }
 
 } // namespace lumeqa::exports

@@ -1,17 +1,15 @@
 #pragma once
 
+#include "ExportStyle.h"
 #include "UiServices.h"
 #include "WpsInstance.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QWidget;
-
-namespace lumeqa::app {
-struct AppSettings;
-}
 
 namespace lumeqa::platform {
 class AutomationClient;
@@ -35,10 +33,11 @@ class OfficeExportCommands {
     static constexpr const char* NoWps = "请确认你已经安装了WPS2005以上的版本！\n\tTovrik";
 
     // `automation` and `clipboard` may be null: the program's own office servers and the
-    // system clipboard are then used. `settings` is read after the options dialog.
+    // system clipboard are then used. The exports take the options the user confirmed in the
+    // options dialog.
     OfficeExportCommands(QWidget* owner, const platform::UiServices& services,
-                         ExportOptionsPrompt& options, const app::AppSettings& settings,
-                         HtmlClipboardWriter& htmlClipboard, platform::AutomationClient* automation,
+                         ExportOptionsPrompt& options, HtmlClipboardWriter& htmlClipboard,
+                         platform::AutomationClient* automation,
                          platform::PasteClipboard* clipboard);
     ~OfficeExportCommands();
 
@@ -49,15 +48,15 @@ class OfficeExportCommands {
     void QuitRunningWps() { wps_.QuitRunning(); }
 
   private:
-    bool Prepared(std::uint32_t lastOptions, bool word);
-    void NormalExport(const std::string& resultText, bool pinyinAbove);
-    void FastExport(const std::string& resultText, bool pinyinAbove);
+    // The confirmed options, or nothing when the layout cannot be exported or the user cancelled.
+    std::optional<ExportStyle> Prepared(std::uint32_t lastOptions, bool word);
+    void NormalExport(const std::string& resultText, bool pinyinAbove, const ExportStyle& style);
+    void FastExport(const std::string& resultText, bool pinyinAbove, const HtmlStyle& style);
     int Show(const std::string& utf8, unsigned type);
 
     QWidget* owner_;
     platform::UiServices services_;
     ExportOptionsPrompt& options_;
-    const app::AppSettings& settings_;
     HtmlClipboardWriter& htmlClipboard_;
     std::unique_ptr<platform::PasteClipboard> ownClipboard_;
     std::unique_ptr<platform::DocumentViewer> ownViewer_;

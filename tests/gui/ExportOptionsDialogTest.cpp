@@ -1,6 +1,6 @@
 // The export options dialog (template 139) and the prompt the exports run it through, driven
-// through the real widgets by control ID, on a settings file of its own; the size texts as a
-// table.
+// through the real widgets by control ID, on the program's store of the export options and a
+// settings file of its own; the size texts as a table.
 #include "AppSettings.h"
 #include "CColorCombo.h"
 #include "CExportOptionsDlg.h"
@@ -11,6 +11,7 @@
 #include "FakeColorDialog.h"
 #include "FakeDialogColors.h"
 #include "LoadSettings.h"
+#include "SettingsExportStyleStore.h"
 #include "SettingsSaver.h"
 #include "TestSupport.h"
 
@@ -91,7 +92,7 @@ class ExportOptionsDialogTest : public ::testing::Test {
   protected:
     ExportOptionsDialogTest()
         : settingsFile(app::CSettingsFile::PathIn(dir.path())),
-          saver(settingsFile, settings, colors) {
+          saver(settingsFile, settings, colors), store(settings, saver) {
         std::filesystem::create_directories(dir.path() + "/dat");
     }
 
@@ -104,7 +105,7 @@ class ExportOptionsDialogTest : public ::testing::Test {
     // Makes the dialog (not run) with the given flags; families given replace those installed.
     QWidget* Open(ExportOptionsVisibility visibility = {},
                   std::optional<QStringList> families = std::nullopt) {
-        dialog = std::make_unique<Dlg>(settings, saver, colorDialog, visibility);
+        dialog = std::make_unique<Dlg>(store, colorDialog, visibility);
         if (families)
             dialog->SetFontFamilies(*families);
         EXPECT_TRUE(dialog->Create());
@@ -153,6 +154,7 @@ class ExportOptionsDialogTest : public ::testing::Test {
     app::AppSettings settings;
     FakeDialogColors colors;
     app::SettingsSaver saver;
+    app::SettingsExportStyleStore store;
     FakeColorDialog colorDialog;
     std::unique_ptr<Dlg> dialog;
 };
@@ -493,7 +495,7 @@ TEST_F(ExportOptionsDialogTest, ThePromptRunsTheDialogModallyAndSaysWhetherItWas
     Store(StoredOptions);
     QWidget owner;
     owner.show();
-    exports::ExportOptionsDialogPrompt prompt(&owner, settings, saver, colorDialog);
+    exports::ExportOptionsDialogPrompt prompt(&owner, store, colorDialog);
 
     WhenModalOpens([](QWidget* d) {
         auto* options = qobject_cast<CExportOptionsDlg*>(d);
@@ -504,7 +506,7 @@ TEST_F(ExportOptionsDialogTest, ThePromptRunsTheDialogModallyAndSaysWhetherItWas
         Child<QComboBox>(d, Dlg::SizeHanziList)->setEditText(QStringLiteral("20"));
         Child<QAbstractButton>(d, platform::IDCANCEL)->click();
     });
-    EXPECT_FALSE(prompt.Run({false, true, false}));
+    EXPECT_FALSE(prompt.Run({false, true, false}).has_value());
     EXPECT_EQ(settings.ExportSizeHanzi, 10.5f);
     EXPECT_EQ(OnDisk(), G(StoredOptions));
 
@@ -515,7 +517,14 @@ TEST_F(ExportOptionsDialogTest, ThePromptRunsTheDialogModallyAndSaysWhetherItWas
         Child<QComboBox>(d, Dlg::SizeHanziList)->setEditText(QStringLiteral("20"));
         Child<QAbstractButton>(d, platform::IDOK)->click();
     });
-    EXPECT_TRUE(prompt.Run({true, true, true}));
+    const std::optional<exports::ExportStyle> confirmed = prompt.Run({true, true, true});
+    ASSERT_TRUE(confirmed.has_value());
+    // The options confirmed are those the exports take and those kept in the settings.
+    EXPECT_EQ(confirmed->look.sizeHanzi, 20.0f);
+    EXPECT_EQ(U(confirmed->look.fontHanzi), "楷体");
+    EXPECT_EQ(confirmed->look.colorPinyin, 0x123456);
+    EXPECT_EQ(confirmed->addSpace, 1);
+    EXPECT_EQ(confirmed->fastExport, 0);
     EXPECT_EQ(settings.ExportSizeHanzi, 20.0f);
     EXPECT_EQ(app::CSettingsFile(settingsFile.Path()).ReadString("MSWORD", "FontSize_HZ", "", 64),
               "20.0");

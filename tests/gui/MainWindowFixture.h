@@ -17,6 +17,7 @@
 #include "MessageBoxService.h"
 #include "ProgramState.h"
 #include "Services.h"
+#include "SettingsExportStyleStore.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>
@@ -108,19 +109,26 @@ class FakeDesktop : public platform::DesktopService {
 
 // A Japanese reverse conversion with a fixed description and fixed answers (UTF-8 given,
 // GB18030 kept).
-// Answers the export options dialog, recording what it was asked to show; on OK it stores
-// values of its own, as the dialog stores what the user chose.
+// Answers the export options dialog, recording what it was asked to show; it opens with the
+// window's export options, and on OK it changes them with values of its own and keeps them in
+// the settings, as the dialog keeps what the user chose.
 class FakeExportOptions : public exports::ExportOptionsPrompt {
   public:
     explicit FakeExportOptions(app::AppSettings& settings) : settings_(settings) {}
-    bool Run(const exports::ExportOptionsVisibility& visibility) override {
+    std::optional<exports::ExportStyle>
+    Run(const exports::ExportOptionsVisibility& visibility) override {
         asked.push_back(visibility);
-        if (answer && store)
-            store(settings_);
-        return answer;
+        if (!answer)
+            return std::nullopt;
+        exports::ExportStyle style = app::ExportStyleFromSettings(settings_);
+        if (store) {
+            store(style);
+            app::StoreExportStyle(style, settings_);
+        }
+        return style;
     }
     bool answer = true;
-    std::function<void(app::AppSettings&)> store;
+    std::function<void(exports::ExportStyle&)> store;
     std::vector<exports::ExportOptionsVisibility> asked;
 
   private:

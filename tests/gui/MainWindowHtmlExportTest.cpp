@@ -130,13 +130,13 @@ TEST_F(HtmlExportTest, WritesPinyinAboveHanziAndOpensTheFile) {
 
 TEST_F(HtmlExportTest, HanziAboveTakesTheSettingsTheDialogStored) {
     OpenWith(Digits | LayoutHanziAbove, "中国");
-    prompt.store = [](app::AppSettings& s) {
-        s.ExportFontPinyin = "Noto Sans";
-        s.ExportSizeHanzi = 10.5f;
-        s.ExportSizePinyin = 12;
-        s.AlignMode = 2;
-        s.ColorHanzi = 0x00FF00;
-        s.ColorPinyin = 0xFF0000;
+    prompt.store = [](exports::ExportStyle& s) {
+        s.look.fontPinyin = "Noto Sans";
+        s.look.sizeHanzi = 10.5f;
+        s.look.sizePinyin = 12;
+        s.look.alignMode = 2;
+        s.look.colorHanzi = 0x00FF00;
+        s.look.colorPinyin = 0xFF0000;
     };
     const std::string path = Path("below.html");
     fileDialogs.saveAnswer = QString::fromStdString(path);

@@ -122,13 +122,13 @@ TEST_F(OfficeCommandsTest, OptionsDialogShowsWhatEachExportUsesAndCancelStops) {
 TEST_F(OfficeCommandsTest, WithoutAProgramForDocumentsTheServersCannotStart) {
     viewer.canOpen = false;
     OpenWith(Digits | LayoutPinyinAbove, "中国");
-    prompt.store = [](app::AppSettings& s) { s.FastExport = 0; };
+    prompt.store = [](exports::ExportStyle& s) { s.fastExport = 0; };
     Command(ids::CmdExportWord);
     Command(ids::CmdExportWps);
     EXPECT_EQ(boxes.texts, Texts({NoWord, NoWps}));
     EXPECT_EQ(boxes.types, (std::vector<unsigned>{platform::MB_OK, platform::MB_OK}));
     // The fast export asks for its file first.
-    prompt.store = [](app::AppSettings& s) { s.FastExport = 1; };
+    prompt.store = [](exports::ExportStyle& s) { s.fastExport = 1; };
     fileDialogs.saveAnswer = QString::fromStdString(dir.path() + "/w.docx");
     Command(ids::CmdExportWord);
     EXPECT_EQ(fileDialogs.saveRequests.size(), 1u);
@@ -138,10 +138,10 @@ TEST_F(OfficeCommandsTest, WithoutAProgramForDocumentsTheServersCannotStart) {
 
 TEST_F(OfficeCommandsTest, NormalExportShowsTheDocumentWithoutDialogOrMessage) {
     OpenWith(Digits | LayoutPinyinAbove, "中国");
-    prompt.store = [](app::AppSettings& s) {
-        s.FastExport = 0;
-        s.AddSpace = 1;
-        s.AlignMode = 4;
+    prompt.store = [](exports::ExportStyle& s) {
+        s.fastExport = 0;
+        s.addSpace = 1;
+        s.look.alignMode = 4;
     };
     Command(ids::CmdExportWord);
     EXPECT_TRUE(boxes.texts.empty());
@@ -201,7 +201,7 @@ TEST_F(OfficeCommandsTest, WordExportSaysHowManyCharactersItLeftOut) {
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        prompt.store = [&](app::AppSettings& s) { s.FastExport = c.fast; };
+        prompt.store = [&](exports::ExportStyle& s) { s.fastExport = c.fast; };
         const std::string path = dir.path() + "/out" + std::to_string(n++) + ".docx";
         fileDialogs.saveAnswer = QString::fromStdString(path);
         boxes.texts.clear();
