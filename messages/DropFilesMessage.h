@@ -32,11 +32,7 @@ inline const DroppedFiles& DecodeDropFiles(platform::WPARAM wParam, platform::LP
 // The message map's entry for a handler of the decoded record.
 template <class T>
 typename platform::MessageMap<T>::Entry OnDropFiles(void (T::*handler)(const DroppedFiles&)) {
-    return platform::OnDecodedMessage<T>(
-        platform::WM_DROPFILES, [handler](T& window, platform::WPARAM w, platform::LPARAM l) {
-            (window.*handler)(DecodeDropFiles(w, l));
-            return platform::LRESULT{0};
-        });
+    return platform::OnPayload(platform::WM_DROPFILES, &DecodeDropFiles, handler);
 }
 
 } // namespace lumeqa::messages

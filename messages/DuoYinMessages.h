@@ -77,20 +77,12 @@ inline DuoYinApply DecodeDuoYinApply(platform::WPARAM wParam, platform::LPARAM) 
 // The message map's entries for handlers of the decoded messages.
 template <class T>
 typename platform::MessageMap<T>::Entry OnDuoYinHover(void (T::*handler)(const DuoYinHover&)) {
-    return platform::OnDecodedMessage<T>(
-        platform::WM_DUOYIN_HOVER, [handler](T& window, platform::WPARAM w, platform::LPARAM l) {
-            (window.*handler)(DecodeDuoYinHover(w, l));
-            return platform::LRESULT{0};
-        });
+    return platform::OnPayload(platform::WM_DUOYIN_HOVER, &DecodeDuoYinHover, handler);
 }
 
 template <class T>
 typename platform::MessageMap<T>::Entry OnDuoYinApply(void (T::*handler)(const DuoYinApply&)) {
-    return platform::OnDecodedMessage<T>(
-        platform::WM_DUOYIN_APPLY, [handler](T& window, platform::WPARAM w, platform::LPARAM l) {
-            (window.*handler)(DecodeDuoYinApply(w, l));
-            return platform::LRESULT{0};
-        });
+    return platform::OnPayload(platform::WM_DUOYIN_APPLY, &DecodeDuoYinApply, handler);
 }
 
 } // namespace lumeqa::messages

@@ -38,11 +38,7 @@ inline GetWordConvert DecodeGetWordConvert(platform::WPARAM wParam, platform::LP
 template <class T>
 typename platform::MessageMap<T>::Entry
 OnGetWordConvert(void (T::*handler)(const GetWordConvert&)) {
-    return platform::OnDecodedMessage<T>(
-        platform::WM_GETWORD_CONVERT, [handler](T& window, platform::WPARAM w, platform::LPARAM l) {
-            (window.*handler)(DecodeGetWordConvert(w, l));
-            return platform::LRESULT{0};
-        });
+    return platform::OnPayload(platform::WM_GETWORD_CONVERT, &DecodeGetWordConvert, handler);
 }
 
 } // namespace lumeqa::messages

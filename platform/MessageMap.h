@@ -142,4 +142,15 @@ typename MessageMap<T>::Entry OnDecodedMessage(UINT message,
     return {MessageMap<T>::Match::Message, message, 0, 0, std::move(handler)};
 }
 
+// A message by number whose parameters `decode` turns into the payload the handler takes; the
+// result is 0.
+template <class T, class Payload, class Decoded>
+typename MessageMap<T>::Entry OnPayload(UINT message, Decoded (*decode)(WPARAM, LPARAM),
+                                        void (T::*handler)(const Payload&)) {
+    return OnDecodedMessage<T>(message, [decode, handler](T& window, WPARAM w, LPARAM l) {
+        (window.*handler)(decode(w, l));
+        return LRESULT{0};
+    });
+}
+
 } // namespace lumeqa::platform

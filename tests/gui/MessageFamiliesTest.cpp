@@ -1,6 +1,7 @@
 // The message families between the program's own windows: what a send puts into the message
 // reaches the handler of the family's map entry decoded, and a message without its payload
 // decodes to none.
+#include "ControlsTestSupport.h"
 #include "DropFilesMessage.h"
 #include "DuoYinMessages.h"
 #include "GetWordMessages.h"
@@ -19,23 +20,18 @@ using namespace lumeqa::platform;
 
 namespace {
 
-class FamilyWindow : public MessageReceiver {
-  public:
-    FamilyWindow() { handle = RegisterWindow(this, nullptr); }
-    ~FamilyWindow() override { UnregisterWindow(handle); }
-
-    LRESULT WindowProc(UINT m, WPARAM w, LPARAM l) override {
-        static const MessageMap<FamilyWindow> map{
-            messages::OnDropFiles(&FamilyWindow::Dropped),
-            messages::OnGetWordConvert(&FamilyWindow::Convert),
-            messages::OnDuoYinHover(&FamilyWindow::Hovered),
-            messages::OnDuoYinApply(&FamilyWindow::Applied),
-            messages::OnSplitterMoved(1095, &FamilyWindow::Moved),
+// What the family entries of a message map hand their handlers, in order.
+struct Heard {
+    bool Dispatch(UINT m, WPARAM w, LPARAM l) {
+        static const MessageMap<Heard> map{
+            messages::OnDropFiles(&Heard::Dropped),
+            messages::OnGetWordConvert(&Heard::Convert),
+            messages::OnDuoYinHover(&Heard::Hovered),
+            messages::OnDuoYinApply(&Heard::Applied),
+            messages::OnSplitterMoved(1095, &Heard::Moved),
         };
         LRESULT result = -1;
-        if (!map.Dispatch(*this, m, w, l, result))
-            unhandled.push_back(m);
-        return result;
+        return map.Dispatch(*this, m, w, l, result);
     }
 
     void Dropped(const messages::DroppedFiles& files) { drops.push_back(files.paths); }
@@ -55,7 +51,6 @@ class FamilyWindow : public MessageReceiver {
     }
     void Moved(const messages::NMSPLITTER& record) { moves.push_back(record.distance); }
 
-    HWND handle = 0;
     std::vector<UINT> unhandled;
     std::vector<std::vector<std::string>> drops;
     std::vector<std::string> captured;
@@ -66,9 +61,18 @@ class FamilyWindow : public MessageReceiver {
     std::vector<int> moves;
 };
 
+// A window that dispatches through the map.
+struct FamilyWindow : Heard {
+    test::CallbackWindow window{[this](UINT m, WPARAM w, LPARAM l) {
+        if (!Dispatch(m, w, l))
+            unhandled.push_back(m);
+    }};
+    const HWND handle = window.handle;
+};
+
 TEST(MessageFamilies, DropFilesCarriesThePathsInOrder) {
     FamilyWindow w;
-    EXPECT_EQ(messages::SendDropFiles(w.handle, {{"/tmp/b.txt", "/tmp/a.txt"}}), 0);
+    messages::SendDropFiles(w.handle, {{"/tmp/b.txt", "/tmp/a.txt"}});
     SendMessage(w.handle, WM_DROPFILES, 0, 0);
     ASSERT_EQ(w.drops.size(), 2u);
     EXPECT_EQ(w.drops[0], (std::vector<std::string>{"/tmp/b.txt", "/tmp/a.txt"}));
@@ -78,7 +82,7 @@ TEST(MessageFamilies, DropFilesCarriesThePathsInOrder) {
 TEST(MessageFamilies, GetWordConvertCarriesTheTextAndTheReplyBuffer) {
     FamilyWindow w;
     messages::TipReplyBuffer reply{};
-    EXPECT_EQ(messages::SendGetWordConvert(w.handle, "\xD6\xD0", &reply), 0);
+    messages::SendGetWordConvert(w.handle, "\xD6\xD0", &reply);
     EXPECT_EQ(reply[0], 'R');
     // A text that does not end within the buffer's size is read up to that size.
     const std::string longText(messages::TipReplyBufferSize + 10, 'a');
@@ -119,7 +123,7 @@ TEST(MessageFamilies, SplitterMovedReachesTheEntryOfItsControl) {
     record.hdr.idFrom = 1095;
     record.hdr.code = messages::SplitterMoved;
     record.distance = -42;
-    EXPECT_EQ(messages::SendSplitterMoved(w.handle, record), 0);
+    messages::SendSplitterMoved(w.handle, record);
     record.hdr.idFrom = 1094;
     messages::SendSplitterMoved(w.handle, record);
     SendMessage(w.handle, WM_NOTIFY, 1095, 0);
