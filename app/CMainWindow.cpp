@@ -25,10 +25,13 @@
 #include "ColorText.h"
 #include "ControlIds.h"
 #include "DialogColors.h"
+#include "DropFilesMessage.h"
+#include "DuoYinMessages.h"
 #include "Engine.h"
 #include "ExportOptionsDialogPrompt.h"
 #include "FileDropFilter.h"
 #include "FontFaces.h"
+#include "GetWordMessages.h"
 #include "HotkeyLibrary.h"
 #include "HtmlExport.h"
 #include "JapaneseServiceFinder.h"
@@ -54,6 +57,7 @@
 #include "ScrambledFile.h"
 #include "SettingsExportStyleStore.h"
 #include "SettingsSaver.h"
+#include "SplitterMessages.h"
 #include "SyllableRenderer.h"
 #include "TextCodec.h"
 #include "TextExport.h"
@@ -68,7 +72,6 @@
 #include <QTextDocument>
 
 #include <cctype>
-#include <cstring>
 
 namespace lumeqa::app {
 
@@ -184,17 +187,16 @@ bool CMainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
         OnCommand(ids::CmdExportWps, &CMainWindow::OnExportWps),
         OnCommand(ids::CmdExportHtml, &CMainWindow::OnExportHtml),
         OnCommand(ids::CmdAddPhrase, &CMainWindow::OnAddPhrase),
-        OnNotify(ids::Splitter, controls::CSplitterBar::SplitterMoved,
-                 &CMainWindow::OnSplitterMoved),
-        OnMessage(WM_DROPFILES, &CMainWindow::OnDropFiles),
+        messages::OnSplitterMoved(ids::Splitter, &CMainWindow::OnSplitterMoved),
+        messages::OnDropFiles(&CMainWindow::OnDropFiles),
         OnMessage(WM_TIMER, &CMainWindow::OnTimer),
         OnMessage(WM_SIZE, &CMainWindow::OnSize),
         OnMessage(WM_CONTEXTMENU, &CMainWindow::OnContextMenu),
         OnMessage(WM_SYSCOMMAND, &CMainWindow::OnSysCommand),
         OnMessage(WM_CONVERT_ENTER, &CMainWindow::OnConvertEnter),
-        OnMessage(WM_DUOYIN_HOVER, &CMainWindow::OnDuoYinHover),
-        OnMessage(WM_DUOYIN_APPLY, &CMainWindow::OnDuoYinApply),
-        OnMessage(WM_GETWORD_CONVERT, &CMainWindow::OnGetWordConvert),
+        messages::OnDuoYinHover(&CMainWindow::OnDuoYinHover),
+        messages::OnDuoYinApply(&CMainWindow::OnDuoYinApply),
+        messages::OnGetWordConvert(&CMainWindow::OnGetWordConvert),
         OnMessage(WM_HOOK_HOTKEY, &CMainWindow::OnHookHotkey),
     };
     return map.Dispatch(*this, message, wParam, lParam, result);
@@ -212,8 +214,7 @@ bool CMainWindow::OnInitDialog() {
     popupTimer_ = 0;
     drops_ = new FileDropFilter(
         [this](const std::vector<std::string>& paths) {
-            DroppedFiles files{paths};
-            SendMessage(Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(&files), 0);
+            messages::SendDropFiles(Handle(), messages::DroppedFiles{paths});
         },
         this);
     drops_->Watch(this);
@@ -466,11 +467,10 @@ void CMainWindow::OnClear() {
     ReadBoxes();
 }
 
-LRESULT CMainWindow::OnDropFiles(WPARAM files, LPARAM) {
-    const auto* dropped = reinterpret_cast<const DroppedFiles*>(files);
-    if (!dropped || dropped->paths.empty())
-        return 0;
-    droppedFilePath_ = dropped->paths.front();
+void CMainWindow::OnDropFiles(const messages::DroppedFiles& dropped) {
+    if (dropped.paths.empty())
+        return;
+    droppedFilePath_ = dropped.paths.front();
     std::string bytes;
     ReadTextFile(droppedFilePath_, bytes, std::string());
     platform::DecodeProblems problems;
@@ -483,7 +483,6 @@ LRESULT CMainWindow::OnDropFiles(WPARAM files, LPARAM) {
             texts::BadSequencesReplaced(QFile::decodeName(droppedFilePath_.c_str()),
                                         problems.badSequences, problems.firstBadOffset),
             QString(), MB_OK);
-    return 0;
 }
 
 void CMainWindow::OnTextColor() {
@@ -634,19 +633,13 @@ void CMainWindow::OnClipboardWatch() {
     Convert();
 }
 
-LRESULT CMainWindow::OnGetWordConvert(WPARAM captured, LPARAM reply) {
-    auto* buffer = reinterpret_cast<char*>(reply);
-    if (!buffer)
-        return 0;
-    const auto* text = reinterpret_cast<const char*>(captured);
-    const std::string_view view =
-        text ? std::string_view(text, strnlen(text, capture::TipReply::BufferSize))
-             : std::string_view();
+void CMainWindow::OnGetWordConvert(const messages::GetWordConvert& request) {
+    if (!request.reply)
+        return;
     const std::string answer =
         capture::CaptureConverter(*context_.engine, context_.settings->KanaMode)
-            .Convert(view, context_.state->LastOptions);
-    capture::TipReply::Write(answer, buffer);
-    return 0;
+            .Convert(request.captured, context_.state->LastOptions);
+    capture::TipReply::Write(answer, *request.reply);
 }
 
 LRESULT CMainWindow::OnHookHotkey(WPARAM which, LPARAM) {
@@ -804,9 +797,8 @@ void CMainWindow::OnShortcutDialog() {
         context_.hotkeys->SetInstallHook_Key(settings.AcceKey, settings.CtrlKey);
 }
 
-void CMainWindow::OnSplitterMoved(NMHDR* header, LRESULT*) {
-    const auto* record = reinterpret_cast<const controls::NMSPLITTER*>(header);
-    layout_.SplitterMoved(record->distance);
+void CMainWindow::OnSplitterMoved(const messages::NMSPLITTER& record) {
+    layout_.SplitterMoved(record.distance);
 }
 
 LRESULT CMainWindow::OnTimer(WPARAM id, LPARAM) {
@@ -868,72 +860,69 @@ void CMainWindow::CreateDuoYinPopup() {
     popup_ = duoYinPopup_;
 }
 
-LRESULT CMainWindow::OnDuoYinHover(WPARAM text, LPARAM point) {
+void CMainWindow::OnDuoYinHover(const messages::DuoYinHover& hover) {
     const AppSettings& settings = *context_.settings;
     if (settings.KanaMode)
-        return 0;
+        return;
     CreateDuoYinPopup();
-    if (!point)
-        return 0;
+    if (!hover.point)
+        return;
     if (popupTimer_ == 1) {
         KillTimer(Handle(), ids::PopupTimer);
         popupTimer_ = -1;
     }
-    std::string character = text ? reinterpret_cast<const char*>(text) : "";
+    std::string character(hover.character);
     const size_t first = character.find_first_not_of(" \t\n\v\f\r");
     const size_t last = character.find_last_not_of(" \t\n\v\f\r");
     character =
         first == std::string::npos ? std::string() : character.substr(first, last - first + 1);
     if (character.empty()) {
         HidePopup();
-        return 0;
+        return;
     }
-    const auto* at = reinterpret_cast<const controls::CResultEdit::HoverPoint*>(point);
-    QPoint screen(at->x, at->y);
+    QPoint screen(hover.point->x, hover.point->y);
     if (result_)
         screen = result_->viewport()->mapToGlobal(screen);
     std::string list;
     if (!context_.engine->ListReadings(character, context_.state->LastOptions, list))
-        return 0;
+        return;
     duoYinList_ = character + list;
     duoYinPopup_->SetLook(duoYinPopup_->FontSize(), ToQColor(settings.BackColor),
                           ToQColor(settings.TextColor));
     duoYinPopup_->ShowList(settings.PolyphoneFirstLine, duoYinList_, screen);
     SetTimer(Handle(), ids::PopupTimer, static_cast<UINT>(settings.DouyinTimer));
     popupTimer_ = 1;
-    return 0;
 }
 
-LRESULT CMainWindow::OnDuoYinApply(WPARAM reading, LPARAM) {
+void CMainWindow::OnDuoYinApply(const messages::DuoYinApply& apply) {
     ProgramState& state = *context_.state;
     const AppSettings& settings = *context_.settings;
     if (settings.KanaMode)
-        return 0;
+        return;
     if (popupTimer_ == 1) {
         KillTimer(Handle(), ids::PopupTimer);
         popupTimer_ = -1;
     }
-    if (!reading || !result_)
-        return 0;
+    if (!apply.reading || !result_)
+        return;
     using exports::ReadingApplier;
     const std::string text = result_->TextGb();
     const std::string character = duoYinList_.size() >= 2
                                       ? duoYinList_.substr(0, 2)
                                       : text.substr(std::min<size_t>(duoYinPos_, text.size()), 2);
-    const ReadingApplier::Plan plan =
-        ReadingApplier(state.LastOptions, settings.MarkRight)
-            .Make(text, duoYinPos_, character, reinterpret_cast<const char*>(reading));
+    const ReadingApplier::Plan plan = ReadingApplier(state.LastOptions, settings.MarkRight)
+                                          .Make(text, duoYinPos_, character, *apply.reading);
     switch (plan.outcome) {
     case ReadingApplier::Outcome::EmptyReading:
-        return 0;
+        return;
     case ReadingApplier::Outcome::NeedsSpaces:
         context_.services.messageBoxes->MessageBox(
             this, QString::fromUtf8("请选择\"加上空格\"!\n\tTovrik"), QString(), MB_OK);
-        return 0;
+        return;
     case ReadingApplier::Outcome::Segmented:
         context_.services.messageBoxes->MessageBox(
             this, QString::fromUtf8("请不要选择\"支持分词\"选项!\n\tTovrik"), QString(), MB_OK);
-        return 0;
+        return;
     case ReadingApplier::Outcome::Applied:
         break;
     }
@@ -944,7 +933,6 @@ LRESULT CMainWindow::OnDuoYinApply(WPARAM reading, LPARAM) {
     result_->SetSel(plan.caret, plan.caret);
     resultText_ = result_->TextGb();
     state.ReadingsEdited = true;
-    return 0;
 }
 
 void CMainWindow::OnAddPhrase() {
@@ -997,7 +985,7 @@ void CMainWindow::OnEditReading() {
     std::string reading = dialog.Reading();
     RenderReading(reading, context_.state->LastOptions, engine.Stores().ZhuyinMap, engine.OrvenaOn);
     duoYinList_ = character;
-    SendMessage(Handle(), WM_DUOYIN_APPLY, reinterpret_cast<WPARAM>(reading.c_str()), 0);
+    messages::SendDuoYinApply(Handle(), reading);
     // The selection as it was, over the character wherever the edit moved it.
     int caret = 0;
     int ignored = 0;

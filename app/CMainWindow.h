@@ -15,6 +15,14 @@ namespace lumeqa {
 struct LoadSettings;
 }
 
+namespace lumeqa::messages {
+struct DroppedFiles;
+struct DuoYinApply;
+struct DuoYinHover;
+struct GetWordConvert;
+struct NMSPLITTER;
+} // namespace lumeqa::messages
+
 namespace lumeqa::controls {
 class CInputEdit;
 class CResultEdit;
@@ -128,18 +136,18 @@ class CMainWindow : public platform::CDialog {
     void OnWrapDialog();
     void OnOtherSettings();
     void OnShortcutDialog();
-    void OnSplitterMoved(platform::NMHDR* header, platform::LRESULT* result);
-    platform::LRESULT OnDropFiles(platform::WPARAM files, platform::LPARAM);
+    void OnSplitterMoved(const messages::NMSPLITTER& record);
+    void OnDropFiles(const messages::DroppedFiles& dropped);
     platform::LRESULT OnTimer(platform::WPARAM id, platform::LPARAM);
     platform::LRESULT OnSize(platform::WPARAM kind, platform::LPARAM size);
     platform::LRESULT OnContextMenu(platform::WPARAM, platform::LPARAM position);
     platform::LRESULT OnSysCommand(platform::WPARAM command, platform::LPARAM);
     platform::LRESULT OnConvertEnter(platform::WPARAM, platform::LPARAM);
-    platform::LRESULT OnDuoYinHover(platform::WPARAM text, platform::LPARAM point);
-    platform::LRESULT OnDuoYinApply(platform::WPARAM reading, platform::LPARAM);
+    void OnDuoYinHover(const messages::DuoYinHover& hover);
+    void OnDuoYinApply(const messages::DuoYinApply& apply);
     void CreateClipboardWatch();
     void OnClipboardWatch();
-    platform::LRESULT OnGetWordConvert(platform::WPARAM captured, platform::LPARAM reply);
+    void OnGetWordConvert(const messages::GetWordConvert& request);
     platform::LRESULT OnHookHotkey(platform::WPARAM which, platform::LPARAM);
     void CreateDuoYinPopup();
 

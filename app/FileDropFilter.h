@@ -8,11 +8,6 @@
 
 namespace lumeqa::app {
 
-// The files of one drop, as WM_DROPFILES carries them (wParam = the address of this record).
-struct DroppedFiles {
-    std::vector<std::string> paths; // local paths in the drop's order
-};
-
 // Takes the files dropped on the widgets it watches (the window and its text boxes, which
 // would otherwise insert the file names as text): a drag that carries local files is accepted,
 // and the drop hands their paths, in the drop's order, to the handler. Other drags go on as

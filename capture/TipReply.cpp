@@ -27,11 +27,9 @@ std::string_view TipReply::CutAtCharacter(std::string_view text, std::size_t max
     return text.substr(0, end);
 }
 
-void TipReply::Write(std::string_view reply, char* buffer) {
-    if (!buffer)
-        return;
+void TipReply::Write(std::string_view reply, std::span<char, BufferSize> buffer) {
     const size_t n = std::min(reply.size(), MaxBytes);
-    std::memcpy(buffer, reply.data(), n);
+    std::memcpy(buffer.data(), reply.data(), n);
     buffer[n] = '\0';
 }
 

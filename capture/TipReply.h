@@ -1,6 +1,9 @@
 #pragma once
 
+#include "TipReplyBuffer.h"
+
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,7 +13,7 @@ namespace lumeqa::capture {
 class TipReply {
   public:
     // The library's reply buffer; the text and its terminating zero fit in it.
-    static constexpr std::size_t BufferSize = 4096;
+    static constexpr std::size_t BufferSize = messages::TipReplyBufferSize;
     static constexpr std::size_t MaxBytes = BufferSize - 1;
 
     // The conversion result as the tip gets it: trailing white space (space, tab, line feed,
@@ -20,8 +23,8 @@ class TipReply {
     // The longest start of the text of at most maxBytes bytes that ends on a character
     // boundary of the GB18030 text.
     static std::string_view CutAtCharacter(std::string_view text, std::size_t maxBytes);
-    // Writes the reply, zero-terminated, into a buffer of BufferSize bytes.
-    static void Write(std::string_view reply, char* buffer);
+    // Writes the reply, zero-terminated, into the buffer.
+    static void Write(std::string_view reply, std::span<char, BufferSize> buffer);
 };
 
 } // namespace lumeqa::capture

@@ -1,8 +1,8 @@
 #include "CResultEdit.h"
 
 #include "CharacterHitTest.h"
+#include "DuoYinMessages.h"
 #include "LineScroll.h"
-#include "MessageLayer.h"
 #include "NotifyTarget.h"
 #include "PlainTextGb.h"
 #include "TextCodec.h"
@@ -13,16 +13,11 @@
 #include <QTextDocument>
 #include <QWheelEvent>
 
-#include <algorithm>
-#include <array>
-#include <cstring>
+#include <string_view>
 
 namespace lumeqa::controls {
 
 namespace {
-
-// The text of WM_DUOYIN_HOVER holds at most this many bytes before its terminator.
-constexpr size_t HoverTextBytes = 31;
 
 bool StartsDoubleByte(const std::string& gb, size_t at) {
     if (at + 1 >= gb.size())
@@ -210,12 +205,8 @@ void CResultEdit::Hover(QPoint clientPoint) {
         CharColor(p).rgb() == polyphoneColor_().rgb()) {
         if (duoYinPos_)
             *duoYinPos_ = p;
-        std::array<char, HoverTextBytes + 1> character{};
-        std::memcpy(character.data(), text.data() + at, 2);
-        HoverPoint point{clientPoint.x(), clientPoint.y()};
-        platform::SendMessage(NotifyTarget(owner_, this), platform::WM_DUOYIN_HOVER,
-                              reinterpret_cast<platform::WPARAM>(character.data()),
-                              reinterpret_cast<platform::LPARAM>(&point));
+        messages::SendDuoYinHover(NotifyTarget(owner_, this), std::string_view(text).substr(at, 2),
+                                  messages::HoverPoint{clientPoint.x(), clientPoint.y()});
     }
     // The send may have changed the text; the caret goes to p as it stands now.
     QTextCursor c(document());

@@ -8,7 +8,6 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,9 +28,8 @@ namespace lumeqa::controls {
 // The hover rule: on a mouse move, unless the left button was pressed in the box and not yet
 // released, or editPolyphones() says no, p = CharFromPos(point); when the text at p starts with
 // a double-byte character whose colour is polyphoneColor(), *duoYinPos becomes p and the owner
-// gets WM_DUOYIN_HOVER (sent) with wParam the address of the character's zero-terminated GB18030
-// text (at most 31 bytes) and lParam the address of a HoverPoint in client coordinates; then the
-// caret moves to p (empty selection). Both addresses are valid during the send only.
+// gets WM_DUOYIN_HOVER (DuoYinMessages.h) with the character and the point in client
+// coordinates; then the caret moves to p (empty selection).
 //
 // The wheel rule is that of CInputEdit. The box keeps the document it was made with (its byte
 // positions follow that document's changes).
@@ -39,12 +37,6 @@ class CResultEdit : public QTextEdit {
     Q_OBJECT
 
   public:
-    // The point of WM_DUOYIN_HOVER, laid out as the classic POINT.
-    struct HoverPoint {
-        std::int32_t x = 0;
-        std::int32_t y = 0;
-    };
-
     explicit CResultEdit(QWidget* parent = nullptr);
 
     // The window told of hovers; without one, the nearest ancestor window with a handle.

@@ -125,14 +125,12 @@ void CSplitterBar::mouseReleaseEvent(QMouseEvent* event) {
                 move(line_ - width() / 2, y());
             else
                 move(x(), line_ - height() / 2);
-            NMSPLITTER record;
+            messages::NMSPLITTER record;
             record.hdr.hwndFrom = handle_;
             record.hdr.idFrom = static_cast<platform::UINT_PTR>(controlId_);
             record.hdr.code = SplitterMoved;
             record.distance = distance;
-            platform::SendMessage(target, platform::WM_NOTIFY,
-                                  static_cast<platform::WPARAM>(controlId_),
-                                  reinterpret_cast<platform::LPARAM>(&record));
+            messages::SendSplitterMoved(target, record);
         }
     }
     QWidget::mouseReleaseEvent(event);

@@ -1,24 +1,16 @@
 #pragma once
 
 #include "MessageReceiver.h"
+#include "SplitterMessages.h"
 #include "WindowMessages.h"
 
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 
-#include <cstdint>
-
 class QRubberBand;
 
 namespace lumeqa::controls {
-
-// The notification of a splitter bar when a drag ends: WM_NOTIFY with wParam the control ID
-// and lParam the address of this record (valid during the send), code CSplitterBar::SplitterMoved.
-struct NMSPLITTER {
-    lumeqa::platform::NMHDR hdr;
-    std::int32_t distance = 0; // the drag line's final place minus the bar's centre at the press
-};
 
 // The bar between the two text boxes (control 1095).
 //
@@ -27,14 +19,15 @@ struct NMSPLITTER {
 // Pressing the left button on it shows a drag line at its centre; moving the mouse moves the
 // line to the mouse, kept within the range (the parent's client coordinates); releasing moves
 // the bar's centre onto the line and tells the owner the distance. Until SetRange the range is
-// the bar's own centre, so the bar cannot move.
+// the bar's own centre, so the bar cannot move. The owner hears of a drag through the splitter
+// notification (SplitterMessages.h).
 //
 // The bar has a handle of the message layer (the notification's hwndFrom).
 class CSplitterBar : public QWidget, public lumeqa::platform::MessageReceiver {
     Q_OBJECT
 
   public:
-    static constexpr lumeqa::platform::UINT SplitterMoved = 1025; // WM_USER + 1
+    static constexpr lumeqa::platform::UINT SplitterMoved = lumeqa::messages::SplitterMoved;
     static constexpr int Thickness = 5;
 
     CSplitterBar(QWidget* parent, QRect rect, int controlId);

@@ -1,9 +1,9 @@
 #include "CDuoYinPopup.h"
 
 #include "ClipboardText.h"
+#include "DuoYinMessages.h"
 #include "FontFaces.h"
 #include "MessageBoxService.h"
-#include "MessageLayer.h"
 #include "PopupList.h"
 #include "TextCodec.h"
 
@@ -14,9 +14,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
-
-#include <array>
-#include <cstring>
 
 namespace lumeqa::exports {
 
@@ -105,9 +102,7 @@ void CDuoYinPopup::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const std::string reading = PopupList(tip_, list_).ReadingOf(n);
-    std::array<char, PopupList::MaxReadingBytes + 1> buffer{};
-    std::memcpy(buffer.data(), reading.data(), reading.size());
-    SendMessage(owner_, WM_DUOYIN_APPLY, reinterpret_cast<WPARAM>(buffer.data()), 0);
+    messages::SendDuoYinApply(owner_, reading);
     hide();
 }
 

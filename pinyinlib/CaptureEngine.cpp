@@ -14,11 +14,11 @@ bool CaptureEngine::Bind() {
         return true;
     if (!library_ || !library_->Open())
         return false;
-    getText_ = reinterpret_cast<GetTextEntry>(library_->Entry("BL_GetText32"));
-    setFlag_ = reinterpret_cast<SetFlagEntry>(library_->Entry("BL_SetFlag32"));
+    getText_ = EntryAs<GetTextEntry>("BL_GetText32");
+    setFlag_ = EntryAs<SetFlagEntry>("BL_SetFlag32");
     bool ok = getText_ && setFlag_;
     if (ok) {
-        if (auto start = reinterpret_cast<PlainEntry>(library_->Entry("SetNHW32")))
+        if (auto start = EntryAs<PlainEntry>("SetNHW32"))
             ok = start() != 0;
     }
     bound_ = true;
@@ -30,7 +30,7 @@ bool CaptureEngine::Bind() {
 void CaptureEngine::Release() {
     if (!bound_)
         return;
-    if (auto reset = reinterpret_cast<PlainEntry>(library_->Entry("ResetNHW32")))
+    if (auto reset = EntryAs<PlainEntry>("ResetNHW32"))
         reset();
     library_->Close();
     bound_ = false;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <type_traits>
 
 namespace lumeqa::pinyinlib {
 
@@ -38,6 +40,13 @@ class CaptureEngine {
                                           std::int32_t);
     using GetTextEntry = std::int32_t (*)(char*, std::int32_t, std::int32_t*);
     using PlainEntry = std::int32_t (*)();
+    // The engine's C interface passes the window as uintptr_t.
+    static_assert(std::is_same_v<platform::HWND, std::uintptr_t>);
+
+    // The library's entry `name` as a function of type F; null when it has none.
+    template <class F> F EntryAs(std::string_view name) const {
+        return reinterpret_cast<F>(library_->Entry(name));
+    }
 
     std::unique_ptr<EngineLibrary> library_;
     bool bound_ = false;

@@ -1,9 +1,23 @@
 // The library's exports: plain C functions over the library's state.
 #include "Pinyin.h"
 
+#include "ColorRef.h"
 #include "PinyinModule.h"
+#include "WindowMessages.h"
+
+#include <type_traits>
 
 using lumeqa::pinyinlib::PinyinModule;
+namespace platform = lumeqa::platform;
+
+// The exports' C types are those of the message layer: handles, message parameters and colours
+// pass through unchanged.
+static_assert(std::is_same_v<PinyinWindow, platform::HWND>);
+static_assert(std::is_same_v<PinyinColor, platform::ColorRef>);
+static_assert(std::is_same_v<uint32_t, platform::UINT>);
+static_assert(std::is_same_v<uintptr_t, platform::WPARAM>);
+static_assert(std::is_same_v<intptr_t, platform::LPARAM>);
+static_assert(std::is_same_v<intptr_t, platform::LRESULT>);
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "TipWindow.h"
 
 #include "FontFaces.h"
-#include "MessageLayer.h"
+#include "GetWordMessages.h"
 #include "PopupWidget.h"
 #include "TextCodec.h"
 #include "TipLayout.h"
@@ -124,12 +124,10 @@ void TipWindow::ShowCaptured() {
         return;
     char captured[CapturedLimit] = {};
     std::memcpy(captured, capture_.text, n);
-    std::memset(text_, 0, sizeof text_);
-    platform::SendMessage(host_, platform::WM_GETWORD_CONVERT,
-                          reinterpret_cast<platform::WPARAM>(captured),
-                          reinterpret_cast<platform::LPARAM>(text_));
+    text_.fill('\0');
+    messages::SendGetWordConvert(host_, captured, &text_);
     // The reply must end inside the buffer, whatever the host wrote.
-    text_[TextSize - 1] = '\0';
+    text_.back() = '\0';
     LayOut();
 }
 
@@ -141,8 +139,7 @@ void TipWindow::LayOut() {
         return metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
     };
     const TipPlacement placement =
-        LayOutTip(std::string_view(text_, strnlen(text_, TextSize)), lineHeight_, capture_.anchorX,
-                  capture_.anchorY, ScreenWidth(), width);
+        LayOutTip(Reply(), lineHeight_, capture_.anchorX, capture_.anchorY, ScreenWidth(), width);
     // The placement moves the anchor, as the next placement will find it.
     capture_.anchorX = placement.anchorX;
     capture_.anchorY = placement.anchorY;
@@ -165,12 +162,15 @@ void TipWindow::Paint(QPainter& painter) {
     painter.setPen(ColorOf(textColor_));
     painter.setBackgroundMode(Qt::TransparentMode);
     const int ascent = QFontMetrics(*font_).ascent();
-    const std::vector<std::string_view> lines =
-        TipLines(std::string_view(text_, strnlen(text_, TextSize)));
+    const std::vector<std::string_view> lines = TipLines(Reply());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QString line = QString::fromStdString(platform::Gb18030ToUtf8(lines[i]));
         painter.drawText(QPoint(2, 1 + static_cast<int>(i) * lineHeight_ + ascent), line);
     }
+}
+
+std::string_view TipWindow::Reply() const {
+    return std::string_view(text_.data(), strnlen(text_.data(), text_.size()));
 }
 
 } // namespace lumeqa::pinyinlib

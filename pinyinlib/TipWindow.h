@@ -3,6 +3,7 @@
 #include "CaptureData.h"
 #include "ColorRef.h"
 #include "MessageReceiver.h"
+#include "TipReplyBuffer.h"
 #include "TipWidget.h"
 
 #include <QFont>
@@ -10,6 +11,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
 namespace lumeqa::pinyinlib {
 
@@ -49,13 +51,12 @@ class TipWindow final : public platform::MessageReceiver {
                                  platform::LPARAM lParam) override;
 
     QRect Geometry() const { return geometry_; }
-    const char* Text() const { return text_; }
+    const char* Text() const { return text_.data(); }
     int LineHeight() const { return lineHeight_; }
     const QFont& Font() const { return *font_; }
     bool TimerRunning() const { return timer_ != 0; }
     QWidget* Widget() const { return widget_.get(); }
 
-    static constexpr std::size_t TextSize = 4096;
     static constexpr std::size_t CapturedLimit = 256; // captured texts this long are not shown
     static constexpr platform::UINT_PTR HideTimer = 3;
     static constexpr platform::UINT HideAfterMs = 10000;
@@ -65,6 +66,7 @@ class TipWindow final : public platform::MessageReceiver {
     void LayOut();
     void Paint(QPainter& painter);
     void Place(const QRect& geometry, bool raise);
+    std::string_view Reply() const;
 
     CaptureData& capture_; // the placement adjusts its anchor
     const bool& captureOn_;
@@ -74,7 +76,7 @@ class TipWindow final : public platform::MessageReceiver {
     platform::ColorRef classBackground_ = 0;
     int lineHeight_ = 0;
     std::unique_ptr<QFont> font_;
-    char text_[TextSize] = {};
+    messages::TipReplyBuffer text_{}; // the host's reply, zero-terminated
     std::unique_ptr<TipWidget> widget_;
     platform::HWND handle_ = 0;
     QRect geometry_;

@@ -2,7 +2,9 @@
 
 #include "WindowMessages.h"
 
+#include <functional>
 #include <initializer_list>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -24,13 +26,18 @@
 // The first entry that matches handles the message. A command handler's result is 0. A handler
 // inherited from a base class needs the class named:
 // OnCommand<CMainWindow>(2, &CMainWindow::OnCancel).
+//
+// A message that carries a payload is mapped by its family's entry (OnDropFiles,
+// OnSplitterMoved, ...), which decodes the parameters and calls a handler of the payload.
 namespace lumeqa::platform {
 
 template <class T> class MessageMap {
   public:
     using CommandHandler = void (T::*)();
     using MessageHandler = LRESULT (T::*)(WPARAM, LPARAM);
-    using NotifyHandler = void (T::*)(NMHDR*, LRESULT*);
+    using NotifyHandler = void (T::*)(const NMHDR&, LRESULT&);
+    // Takes the parameters and decodes them itself (the message families' entries).
+    using DecodingHandler = std::function<LRESULT(T&, WPARAM, LPARAM)>;
 
     enum class Match {
         Command, // WM_COMMAND with the ID and notification code 0 (button, menu) or 1 (accelerator)
@@ -44,7 +51,7 @@ template <class T> class MessageMap {
         UINT message;
         int id;
         UINT code;
-        std::variant<CommandHandler, MessageHandler, NotifyHandler> handler;
+        std::variant<CommandHandler, MessageHandler, NotifyHandler, DecodingHandler> handler;
     };
 
     MessageMap(std::initializer_list<Entry> entries) : entries_(entries) {}
@@ -60,7 +67,9 @@ template <class T> class MessageMap {
             } else if (auto* handler = std::get_if<MessageHandler>(&e.handler)) {
                 result = (window.**handler)(wParam, lParam);
             } else if (auto* notify = std::get_if<NotifyHandler>(&e.handler)) {
-                (window.**notify)(reinterpret_cast<NMHDR*>(lParam), &result);
+                (window.**notify)(*DecodeNotify(lParam), result);
+            } else if (auto* decoding = std::get_if<DecodingHandler>(&e.handler)) {
+                result = (*decoding)(window, wParam, lParam);
             }
             return true;
         }
@@ -81,9 +90,9 @@ template <class T> class MessageMap {
             return message == WM_COMMAND && SameId(e.id, LOWORD(wParam)) &&
                    HIWORD(wParam) == e.code;
         case Match::Notify: {
-            if (message != WM_NOTIFY || lParam == 0)
+            const NMHDR* header = message == WM_NOTIFY ? DecodeNotify(lParam) : nullptr;
+            if (!header)
                 return false;
-            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
             return header->idFrom == static_cast<UINT_PTR>(e.id) && header->code == e.code;
         }
         case Match::Message:
@@ -108,14 +117,40 @@ typename MessageMap<T>::Entry OnControl(int id, UINT code, void (T::*handler)())
 
 // A WM_NOTIFY record from a control; the handler gets the record and the result to return.
 template <class T>
-typename MessageMap<T>::Entry OnNotify(int id, UINT code, void (T::*handler)(NMHDR*, LRESULT*)) {
+typename MessageMap<T>::Entry OnNotify(int id, UINT code,
+                                       void (T::*handler)(const NMHDR&, LRESULT&)) {
     return {MessageMap<T>::Match::Notify, WM_NOTIFY, id, code, handler};
+}
+
+// A WM_NOTIFY record from a control, to a handler that decodes the parameters.
+template <class T>
+typename MessageMap<T>::Entry OnDecodedNotify(int id, UINT code,
+                                              typename MessageMap<T>::DecodingHandler handler) {
+    return {MessageMap<T>::Match::Notify, WM_NOTIFY, id, code, std::move(handler)};
 }
 
 // Any message by number (WM_TIMER, WM_SIZE, private and registered messages).
 template <class T>
 typename MessageMap<T>::Entry OnMessage(UINT message, LRESULT (T::*handler)(WPARAM, LPARAM)) {
     return {MessageMap<T>::Match::Message, message, 0, 0, handler};
+}
+
+// A message by number, to a handler that decodes the parameters.
+template <class T>
+typename MessageMap<T>::Entry OnDecodedMessage(UINT message,
+                                               typename MessageMap<T>::DecodingHandler handler) {
+    return {MessageMap<T>::Match::Message, message, 0, 0, std::move(handler)};
+}
+
+// A message by number whose parameters `decode` turns into the payload the handler takes; the
+// result is 0.
+template <class T, class Payload, class Decoded>
+typename MessageMap<T>::Entry OnPayload(UINT message, Decoded (*decode)(WPARAM, LPARAM),
+                                        void (T::*handler)(const Payload&)) {
+    return OnDecodedMessage<T>(message, [decode, handler](T& window, WPARAM w, LPARAM l) {
+        (window.*handler)(decode(w, l));
+        return LRESULT{0};
+    });
 }
 
 } // namespace lumeqa::platform

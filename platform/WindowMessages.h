@@ -39,6 +39,21 @@ constexpr int GET_Y_LPARAM(LPARAM l) {
         static_cast<std::uint16_t>((static_cast<std::uintptr_t>(l) >> 16) & 0xFFFFu));
 }
 
+// A message parameter that carries an address, and the address it carries (null for 0). The
+// message families' send and decode pairs are the only users.
+inline WPARAM AddressWParam(const void* address) {
+    return reinterpret_cast<WPARAM>(address);
+}
+inline LPARAM AddressLParam(const void* address) {
+    return reinterpret_cast<LPARAM>(address);
+}
+template <class T> T* ParamAddress(WPARAM wParam) {
+    return reinterpret_cast<T*>(wParam);
+}
+template <class T> T* ParamAddress(LPARAM lParam) {
+    return reinterpret_cast<T*>(lParam);
+}
+
 // Window messages.
 constexpr UINT WM_SIZE = 0x0005; // wParam SIZE_*, lParam MAKELPARAM(client width, height)
 constexpr UINT WM_PAINT = 0x000F;
@@ -93,5 +108,15 @@ struct NMHDR {
     UINT_PTR idFrom = 0;
     UINT code = 0;
 };
+
+// The lParam of WM_NOTIFY: the address of the record that starts with the header (valid during
+// the send only).
+inline LPARAM NotifyParam(const NMHDR& header) {
+    return AddressLParam(&header);
+}
+// The header of a WM_NOTIFY record; null when lParam is 0.
+inline const NMHDR* DecodeNotify(LPARAM lParam) {
+    return ParamAddress<const NMHDR>(lParam);
+}
 
 } // namespace lumeqa::platform

@@ -1,5 +1,6 @@
 #include "CResultEdit.h"
 #include "ControlsTestSupport.h"
+#include "DuoYinMessages.h"
 #include "FontFaces.h"
 
 #include <QScrollBar>
@@ -12,7 +13,6 @@
 
 #include <ostream>
 
-#include <cstring>
 #include <optional>
 
 using namespace lumeqa;
@@ -363,11 +363,11 @@ class HoverFixture : public ::testing::Test {
         if (m != platform::WM_DUOYIN_HOVER)
             return;
         Hovered h;
-        const char* text = reinterpret_cast<const char*>(w);
-        h.length = std::strlen(text);
-        h.text = text;
-        const auto* p = reinterpret_cast<const CResultEdit::HoverPoint*>(l);
-        h.point = QPoint(p->x, p->y);
+        const messages::DuoYinHover hover = messages::DecodeDuoYinHover(w, l);
+        h.length = hover.character.size();
+        h.text = hover.character;
+        ASSERT_TRUE(hover.point);
+        h.point = QPoint(hover.point->x, hover.point->y);
         h.duoYinPos = duoYinPos;
         int s = -1, e = -1;
         edit.GetSel(s, e);

@@ -1,5 +1,6 @@
 #include "CSplitterBar.h"
 #include "ControlsTestSupport.h"
+#include "SplitterMessages.h"
 
 #include <QRubberBand>
 #include <QTest>
@@ -12,7 +13,7 @@
 
 using namespace lumeqa;
 using controls::CSplitterBar;
-using controls::NMSPLITTER;
+using messages::NMSPLITTER;
 using platform::LPARAM;
 using platform::UINT;
 using platform::WPARAM;
@@ -91,7 +92,7 @@ class SplitterDrag : public ::testing::Test {
     std::vector<Heard> heard;
     CallbackWindow owner{[this](UINT m, WPARAM w, LPARAM l) {
         if (m == platform::WM_NOTIFY)
-            heard.push_back({w, *reinterpret_cast<const NMSPLITTER*>(l)});
+            heard.push_back({w, messages::DecodeSplitterMoved(*platform::DecodeNotify(l))});
     }};
 };
 
@@ -192,7 +193,7 @@ TEST(Splitter, AVerticalBarMovesSideways) {
     std::optional<NMSPLITTER> heard;
     CallbackWindow owner([&](UINT m, WPARAM, LPARAM l) {
         if (m == platform::WM_NOTIFY)
-            heard = *reinterpret_cast<const NMSPLITTER*>(l);
+            heard = messages::DecodeSplitterMoved(*platform::DecodeNotify(l));
     });
     auto* bar = new CSplitterBar(&parent, QRect(200, 10, 6, 300), 7);
     bar->SetNotifyWindow(owner.handle);

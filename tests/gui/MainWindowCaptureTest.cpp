@@ -4,10 +4,11 @@
 #include "CInputEdit.h"
 #include "ControlIds.h"
 #include "Gb18030.h"
+#include "GetWordMessages.h"
 #include "MainWindowFixture.h"
-#include "MessageLayer.h"
 #include "Options.h"
 
+#include <cstddef>
 #include <vector>
 
 using namespace lumeqa;
@@ -16,19 +17,23 @@ namespace ids = lumeqa::app::ids;
 
 namespace {
 
-constexpr size_t ReplyBuffer = 4096;
+// The library's reply buffer, with a guard zone after it.
+struct GuardedReply {
+    messages::TipReplyBuffer buffer{};
+    char past[8] = {};
+};
+static_assert(sizeof(messages::TipReplyBuffer) == 4096);
+static_assert(offsetof(GuardedReply, past) == sizeof(messages::TipReplyBuffer));
 
 class CaptureReplyTest : public MainWindowTest {
   protected:
     // The library asks for the tip's text (GB18030 both ways); the buffer comes zero-filled.
     std::string Reply(const std::string& capturedGb) {
-        std::vector<char> buffer(ReplyBuffer + 8, '\0');
-        buffer[ReplyBuffer] = 'x'; // past the end: must stay
-        platform::SendMessage(W().Handle(), platform::WM_GETWORD_CONVERT,
-                              reinterpret_cast<platform::WPARAM>(capturedGb.c_str()),
-                              reinterpret_cast<platform::LPARAM>(buffer.data()));
-        EXPECT_EQ(buffer[ReplyBuffer], 'x');
-        return std::string(buffer.data());
+        GuardedReply reply;
+        reply.past[0] = 'x'; // past the end: must stay
+        messages::SendGetWordConvert(W().Handle(), capturedGb.c_str(), &reply.buffer);
+        EXPECT_EQ(reply.past[0], 'x');
+        return std::string(reply.buffer.data());
     }
     static std::string TrimmedRight(std::string text) {
         text.erase(text.find_last_not_of(" \t\n\v\f\r") + 1);
@@ -101,13 +106,11 @@ TEST_F(CaptureReplyTest, SegmentationLeavesTheInputBoxAndItsUndoTextAlone) {
 TEST_F(CaptureReplyTest, NoBufferNoReply) {
     Open();
     const std::string captured = G("中国");
-    EXPECT_EQ(platform::SendMessage(W().Handle(), platform::WM_GETWORD_CONVERT,
-                                    reinterpret_cast<platform::WPARAM>(captured.c_str()), 0),
-              0);
+    EXPECT_EQ(messages::SendGetWordConvert(W().Handle(), captured.c_str(), nullptr), 0);
     // No captured text: an empty reply.
-    std::vector<char> buffer(ReplyBuffer, 'x');
-    platform::SendMessage(W().Handle(), platform::WM_GETWORD_CONVERT, 0,
-                          reinterpret_cast<platform::LPARAM>(buffer.data()));
+    messages::TipReplyBuffer buffer;
+    buffer.fill('x');
+    messages::SendGetWordConvert(W().Handle(), nullptr, &buffer);
     EXPECT_EQ(buffer[0], '\0');
 }
 

@@ -3,6 +3,7 @@
 #include "CDuoYinPopup.h"
 #include "CResultEdit.h"
 #include "ControlIds.h"
+#include "DuoYinMessages.h"
 #include "MainWindowFixture.h"
 #include "MessageLayer.h"
 #include "Options.h"
@@ -113,11 +114,7 @@ TEST_F(PolyphoneTest, AnEmptyHoverTextHidesThePopup) {
     OpenWith("中国", ids::LayoutPinyinAbove);
     HoverOver("中");
     ASSERT_TRUE(Popup()->isVisible());
-    controls::CResultEdit::HoverPoint point;
-    const char blank[] = "  ";
-    platform::SendMessage(W().Handle(), platform::WM_DUOYIN_HOVER,
-                          reinterpret_cast<platform::WPARAM>(blank),
-                          reinterpret_cast<platform::LPARAM>(&point));
+    messages::SendDuoYinHover(W().Handle(), "  ", messages::HoverPoint{});
     EXPECT_FALSE(Popup()->isVisible());
 }
 
@@ -182,9 +179,7 @@ TEST_F(PolyphoneTest, PinyinOnlyLayoutIsUnchangedButMarkedEdited) {
     OpenWith("中国", ids::LayoutReadingsOnly);
     const std::string before = ResultUtf8();
     // In this layout no character is in the result box; the reading is applied directly.
-    const char reading[] = "zhong4";
-    platform::SendMessage(W().Handle(), platform::WM_DUOYIN_APPLY,
-                          reinterpret_cast<platform::WPARAM>(reading), 0);
+    messages::SendDuoYinApply(W().Handle(), "zhong4");
     EXPECT_EQ(ResultUtf8(), before);
     EXPECT_TRUE(state.ReadingsEdited);
 }
@@ -194,9 +189,7 @@ TEST_F(PolyphoneTest, WithoutSpacesTheReadingIsRefused) {
     W().SetChecked(ids::AddSpaces, false);
     W().Convert();
     const std::string before = ResultUtf8();
-    const char reading[] = "zhong4";
-    platform::SendMessage(W().Handle(), platform::WM_DUOYIN_APPLY,
-                          reinterpret_cast<platform::WPARAM>(reading), 0);
+    messages::SendDuoYinApply(W().Handle(), "zhong4");
     ASSERT_FALSE(boxes.texts.empty());
     EXPECT_EQ(boxes.texts.back().toStdString(), "请选择\"加上空格\"!\n\tTovrik");
     EXPECT_EQ(ResultUtf8(), before);

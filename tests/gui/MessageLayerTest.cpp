@@ -34,9 +34,9 @@ TEST(MessageLayer, SendCallsTheWindowAtOnceAndReturnsItsResult) {
 TEST(MessageLayer, SendCarriesPointers) {
     RecordingWindow w;
     char buffer[16] = "reply";
-    SendMessage(w.handle, WM_USER, 0, reinterpret_cast<LPARAM>(buffer));
+    SendMessage(w.handle, WM_USER, 0, AddressLParam(buffer));
     ASSERT_EQ(w.Log().size(), 1u);
-    EXPECT_EQ(reinterpret_cast<char*>(w.Log()[0].lParam), buffer);
+    EXPECT_EQ(ParamAddress<char>(w.Log()[0].lParam), buffer);
 }
 
 TEST(MessageLayer, UnknownAndGoneHandlesGetNothing) {

@@ -1,5 +1,6 @@
 #include "MessageMap.h"
 #include "MessageLayer.h"
+#include "SplitterMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,9 @@
 #include <vector>
 
 using namespace lumeqa::platform;
+using lumeqa::messages::NMSPLITTER;
 
 namespace {
-
-// The record of a splitter's notification: the header, then the distance.
-struct SplitterNotify {
-    NMHDR header;
-    int distance;
-};
 
 class MappedWindow : public MessageReceiver {
   public:
@@ -49,10 +45,10 @@ class MappedWindow : public MessageReceiver {
     void Clear() { log.push_back("clear"); }
     void ListChanged() { log.push_back("list"); }
     void EditChanged() { log.push_back("edit"); }
-    void SplitterMoved(NMHDR* header, LRESULT* result) {
-        auto* n = reinterpret_cast<SplitterNotify*>(header);
-        log.push_back("splitter " + std::to_string(n->distance));
-        *result = 11;
+    void SplitterMoved(const NMHDR& header, LRESULT& result) {
+        const NMSPLITTER& n = lumeqa::messages::DecodeSplitterMoved(header);
+        log.push_back("splitter " + std::to_string(n.distance));
+        result = 11;
     }
     LRESULT Timer(WPARAM id, LPARAM) {
         log.push_back("timer " + std::to_string(id));
@@ -86,9 +82,9 @@ void PrintTo(const MapCase& c, std::ostream* os) {
 
 class MessageMapDispatch : public ::testing::TestWithParam<MapCase> {};
 
-SplitterNotify down20{{0, 1095, WM_USER + 1}, 20};
-SplitterNotify otherCode{{0, 1095, WM_USER + 2}, 20};
-SplitterNotify otherId{{0, 1094, WM_USER + 1}, 20};
+NMSPLITTER down20{{0, 1095, WM_USER + 1}, 20};
+NMSPLITTER otherCode{{0, 1095, WM_USER + 2}, 20};
+NMSPLITTER otherId{{0, 1094, WM_USER + 1}, 20};
 
 const MapCase MapCases[] = {
     {"button click", WM_COMMAND, MAKEWPARAM(1, BN_CLICKED), 0, "convert", 0},
@@ -99,10 +95,9 @@ const MapCase MapCases[] = {
     {"list double click", WM_COMMAND, MAKEWPARAM(1054, LBN_DBLCLK), 0, "default", -1},
     {"edit change", WM_COMMAND, MAKEWPARAM(1032, EN_CHANGE), 0, "edit", 0},
     {"unmapped id", WM_COMMAND, MAKEWPARAM(1040, BN_CLICKED), 0, "default", -1},
-    {"notification", WM_NOTIFY, 1095, reinterpret_cast<LPARAM>(&down20), "splitter 20", 11},
-    {"notification other code", WM_NOTIFY, 1095, reinterpret_cast<LPARAM>(&otherCode), "default",
-     -1},
-    {"notification other id", WM_NOTIFY, 1094, reinterpret_cast<LPARAM>(&otherId), "default", -1},
+    {"notification", WM_NOTIFY, 1095, NotifyParam(down20.hdr), "splitter 20", 11},
+    {"notification other code", WM_NOTIFY, 1095, NotifyParam(otherCode.hdr), "default", -1},
+    {"notification other id", WM_NOTIFY, 1094, NotifyParam(otherId.hdr), "default", -1},
     {"notification without record", WM_NOTIFY, 1095, 0, "default", -1},
     {"timer", WM_TIMER, 2, 0, "timer 2", 0},
     {"private message, first entry wins", WM_USER + 2035, 3, 4, "private", 7},

@@ -2,6 +2,7 @@
 // desktop, key events and message boxes, and a host window that converts like the main window.
 #include "PinyinModule.h"
 #include "DlEngineLibrary.h"
+#include "GetWordMessages.h"
 #include "MessageBoxService.h"
 #include "MessageLayer.h"
 #include "Pinyin.h"
@@ -154,11 +155,13 @@ class Host final : public MessageReceiver {
     ~Host() override { UnregisterWindow(handle); }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_GETWORD_CONVERT) {
-            captured.emplace_back(reinterpret_cast<const char*>(wParam));
-            auto* buffer = reinterpret_cast<char*>(lParam);
+            const lumeqa::messages::GetWordConvert request =
+                lumeqa::messages::DecodeGetWordConvert(wParam, lParam);
+            captured.emplace_back(request.captured);
+            lumeqa::messages::TipReplyBuffer& buffer = *request.reply;
             replyBufferWasEmpty.push_back(
-                std::all_of(buffer, buffer + 4096, [](char c) { return c == 0; }));
-            std::memcpy(buffer, reply.data(), std::min<std::size_t>(reply.size(), 4096));
+                std::all_of(buffer.begin(), buffer.end(), [](char c) { return c == 0; }));
+            std::memcpy(buffer.data(), reply.data(), std::min(reply.size(), buffer.size()));
         } else if (message == WM_HOOK_HOTKEY) {
             hotkeys.push_back(static_cast<int>(wParam));
             if (onHotkey)

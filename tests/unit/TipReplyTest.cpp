@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -78,15 +79,16 @@ TEST(TipReply, IsCutToTheBufferAtACharacterBoundary) {
 TEST(TipReply, WritesZeroTerminatedWithinTheBuffer) {
     // A guard zone after the buffer catches a write past its end.
     std::vector<char> memory(TipReply::BufferSize + 16, 'x');
-    TipReply::Write(std::string(5000, 'a'), memory.data());
+    const auto buffer = std::span(memory).first<TipReply::BufferSize>();
+    TipReply::Write(std::string(5000, 'a'), buffer);
     EXPECT_EQ(std::string(memory.data()), std::string(4095, 'a'));
     for (size_t i = TipReply::BufferSize; i < memory.size(); ++i)
         EXPECT_EQ(memory[i], 'x') << i;
 
     std::fill(memory.begin(), memory.end(), 'x');
-    TipReply::Write(G("拼音"), memory.data());
+    TipReply::Write(G("拼音"), buffer);
     EXPECT_EQ(std::string(memory.data()), G("拼音"));
-    TipReply::Write("", memory.data());
+    TipReply::Write("", buffer);
     EXPECT_EQ(memory[0], '\0');
 }
 
