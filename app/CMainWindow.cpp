@@ -24,6 +24,7 @@
 #include "ClipboardWatch.h"
 #include "ColorText.h"
 #include "ControlIds.h"
+#include "DataFileAccess.h"
 #include "DialogColors.h"
 #include "Engine.h"
 #include "ExportOptionsDialogPrompt.h"
@@ -51,7 +52,6 @@
 #include "ReplaceListLoader.h"
 #include "ResourceImages.h"
 #include "ResultBoxFormatter.h"
-#include "ScrambledFile.h"
 #include "SettingsSaver.h"
 #include "SyllableRenderer.h"
 #include "TextCodec.h"
@@ -471,7 +471,7 @@ LRESULT CMainWindow::OnDropFiles(WPARAM files, LPARAM) {
         return 0;
     droppedFilePath_ = dropped->paths.front();
     std::string bytes;
-    ReadTextFile(droppedFilePath_, bytes, std::string());
+    ReadTextFile(context_.engine->Files(), droppedFilePath_, bytes, std::string());
     platform::DecodeProblems problems;
     inputText_ = ExternalToGb18030(bytes, problems);
     ShowStrings();

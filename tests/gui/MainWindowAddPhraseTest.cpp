@@ -62,6 +62,7 @@ class AddPhraseTest : public MainWindowTest {
     // The reading list of a character as a fresh engine loads it from disk.
     std::string ListedAfterRestart(const char* characterUtf8, bool big5System = false) {
         Engine fresh;
+        fresh.SetDataFiles(lumeqa::test::SystemFiles());
         fresh.LoadDictionaries(dir.path(), {.Big5System = big5System});
         std::string list;
         fresh.ListReadings(G(characterUtf8), OptToneDigits, list);
