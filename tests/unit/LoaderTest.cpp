@@ -676,3 +676,55 @@ TEST(LoadDictionaries, EachScrambledFileHasItsStatus) {
                                                    "e9.dat", "e4.dat"}));
     }
 }
+
+TEST(LoadDictionaries, WithoutDataFilesNothingIsReadAndEveryFileSaysSo) {
+    TempDir dir;
+    WriteEveryFile(dir);
+    for (int n = WordLists::Shortest; n <= WordLists::Longest; ++n)
+        dir.Write("dat/" + WordLists::FileName(n), test::WordFile({}));
+    RecordingMessages messages;
+    Engine engine; // given no DataFiles
+    engine.SetMessageService(&messages);
+    engine.LoadDictionaries(dir.path(), {.ThirdToneSandhi = true});
+
+    const DictionaryStores& s = engine.Stores();
+    EXPECT_TRUE(s.ReadingTable.empty());
+    EXPECT_TRUE(s.PhraseTable.empty());
+    EXPECT_TRUE(s.PhraseMap.empty());
+    EXPECT_TRUE(s.OrvenaReadingTable.empty());
+    EXPECT_TRUE(s.KanaTable.empty());
+    EXPECT_TRUE(s.WubiTable.empty());
+    EXPECT_TRUE(s.ZhuyinMap.empty());
+    EXPECT_TRUE(s.SandhiWords.empty());
+    EXPECT_TRUE(messages.shown.empty());
+    std::vector<std::string> names;
+    for (const DataFileStatus& status : engine.Loader().FileStatuses()) {
+        SCOPED_TRACE(status.name);
+        names.push_back(status.name);
+        EXPECT_EQ(status.state, DataFileStatus::State::NoAccess);
+        EXPECT_EQ(status.error, 0);
+        EXPECT_EQ(status.path, dir.path() + "/dat/" + status.name);
+        // Nothing is known of the file: saving is left to the writer, which has no way either.
+        EXPECT_FALSE(status.Failed());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"e3.dat", "e2.dat", "e8.dat", "e7.dat", "e1.dat",
+                                               "e9.dat", "e4.dat"}));
+
+    // The word lists do not load, and segmentation leaves its output alone.
+    EXPECT_FALSE(engine.LoadWordLists());
+    std::string out = "untouched";
+    EXPECT_FALSE(engine.SegmentText(G("中国"), out));
+    EXPECT_EQ(out, "untouched");
+    // Characters without data are their own output.
+    std::string text = G("中a"), result;
+    engine.ConvertText(text, OptToneDigits, result);
+    EXPECT_EQ(U(result), "中a");
+
+    // Nothing is written, and the failure is told.
+    const std::string path = dir.path() + "/dat/e2.dat";
+    const std::string before = ReadBytes(path);
+    const FileReplaceResult written = WriteScrambledFile(engine.Files(), "new text", path);
+    EXPECT_EQ(written.status, FileReplaceResult::Status::Failed);
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_FALSE(ReadTextFile(engine.Files(), "dat\\duoyinzi.txt", text, dir.path()));
+}
