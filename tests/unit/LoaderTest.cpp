@@ -728,3 +728,68 @@ TEST(LoadDictionaries, WithoutDataFilesNothingIsReadAndEveryFileSaysSo) {
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_FALSE(ReadTextFile(engine.Files(), "dat\\duoyinzi.txt", text, dir.path()));
 }
+
+namespace {
+
+// Data files held in memory, by path; records every path asked for.
+class MemoryDataFiles : public DataFiles {
+  public:
+    DataFileRead Read(const std::string& path) override {
+        reads.push_back(path);
+        DataFileRead read;
+        auto it = files.find(path);
+        if (it == files.end()) {
+            read.error = ENOENT;
+            return read;
+        }
+        read.state = DataFileRead::State::Loaded;
+        read.bytes = it->second;
+        return read;
+    }
+    FileReplaceResult Replace(const std::string& path, std::string_view bytes) override {
+        files[path] = std::string(bytes);
+        return {};
+    }
+    std::map<std::string, std::string> files;
+    std::vector<std::string> reads;
+};
+
+} // namespace
+
+TEST(LoadDictionaries, EveryFileIsReadThroughTheDataFiles) {
+    // A folder that is not on disk: only the service has these files.
+    const std::string folder = "/no-such-folder/dat";
+    MemoryDataFiles memory;
+    ASSERT_TRUE(WriteScrambledFile(&memory, G("中zhong1\n"), folder + "/e3.dat").Ok());
+    ASSERT_TRUE(WriteScrambledFile(&memory, G(".中\nzhong4 中奖\n"), folder + "/e2.dat").Ok());
+    memory.files[folder + "/shengpizi.txt"] = G("国guo2\n");
+    memory.files[folder + "/shangshengbiandiao.txt"] = G("美好\n");
+    for (int n = WordLists::Shortest; n <= WordLists::Longest; ++n)
+        memory.files[folder + "/" + WordLists::FileName(n)] = test::WordFile({});
+    memory.files[folder + "/" + WordLists::FileName(2)] = test::WordFile({"中国"});
+
+    Engine engine;
+    engine.SetDataFiles(&memory);
+    engine.LoadDictionariesFrom(folder, {.ThirdToneSandhi = true});
+    EXPECT_EQ(U(engine.Stores().ReadingTable), "国guo2\n中zhong1\n");
+    EXPECT_EQ(U(engine.Stores().PhraseTable), ".中\nzhong4 中奖\n");
+    EXPECT_EQ(U(engine.Stores().SandhiWords), "美好\n");
+    EXPECT_EQ(engine.Loader().FileStatus("e3.dat")->state, DataFileStatus::State::Loaded);
+    EXPECT_EQ(engine.Loader().FileStatus("e9.dat")->state, DataFileStatus::State::Missing);
+    EXPECT_EQ(engine.Loader().FileStatus("e9.dat")->error, ENOENT);
+    std::string segmented;
+    ASSERT_TRUE(engine.SegmentText(G("中国人"), segmented));
+    EXPECT_EQ(U(segmented), "中国 人");
+
+    std::vector<std::string> names;
+    for (const std::string& path : memory.reads) {
+        ASSERT_EQ(path.rfind(folder + "/", 0), 0u) << path;
+        names.push_back(path.substr(folder.size() + 1));
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "e3.dat", "e2.dat", "e8.dat", "e7.dat", "e1.dat", "e9.dat", "shengpizi.txt",
+                  "duoyinzi.txt", "shengpizi_yueyu.txt", "duoyinzi_yueyu.txt", "e4.dat",
+                  ModalParticleFile, "shangshengbiandiao.txt", WordLists::FileName(2),
+                  WordLists::FileName(3), WordLists::FileName(4), WordLists::FileName(5)}));
+}
