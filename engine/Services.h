@@ -62,7 +62,7 @@ struct FileReplaceResult {
 struct DataFileRead {
     enum class State {
         Loaded,
-        Missing,    // nothing stands at the path (or a folder on the way is missing)
+        Missing,    // nothing stands at the path, or a file stands where a folder of it should
         Unreadable, // something stands there that could not be read (`error` says why)
     };
     State state = State::Missing;
@@ -76,7 +76,7 @@ class DataFiles {
   public:
     virtual ~DataFiles() = default;
     // Reads the whole of the regular file at `path`. A folder at the path is Unreadable with
-    // EISDIR, any other kind of file (a device, a pipe) Unreadable with EINVAL.
+    // EISDIR, any other kind of file (a device) Unreadable with EINVAL.
     virtual DataFileRead Read(const std::string& path) = 0;
     // Replaces the file at `path` with `bytes`, so that a reader sees either the old file or
     // the new one, never a part. A missing file is created; an existing one keeps its mode and
