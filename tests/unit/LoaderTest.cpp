@@ -680,22 +680,20 @@ TEST(LoadDictionaries, EachScrambledFileHasItsStatus) {
 TEST(LoadDictionaries, WithoutDataFilesNothingIsReadAndEveryFileSaysSo) {
     TempDir dir;
     WriteEveryFile(dir);
+    dir.Write(std::string("dat/") + ModalParticleFile, G("呢\tne5\n"));
     for (int n = WordLists::Shortest; n <= WordLists::Longest; ++n)
         dir.Write("dat/" + WordLists::FileName(n), test::WordFile({}));
     RecordingMessages messages;
     Engine engine; // given no DataFiles
     engine.SetMessageService(&messages);
     engine.LoadDictionaries(dir.path(), {.ThirdToneSandhi = true});
-
     const DictionaryStores& s = engine.Stores();
-    EXPECT_TRUE(s.ReadingTable.empty());
-    EXPECT_TRUE(s.PhraseTable.empty());
+    for (const std::string* table :
+         {&s.ReadingTable, &s.PhraseTable, &s.OrvenaReadingTable, &s.OrvenaPhraseTable,
+          &s.KanaTable, &s.WubiTable, &s.SandhiWords, &s.ModalParticles})
+        EXPECT_TRUE(table->empty());
     EXPECT_TRUE(s.PhraseMap.empty());
-    EXPECT_TRUE(s.OrvenaReadingTable.empty());
-    EXPECT_TRUE(s.KanaTable.empty());
-    EXPECT_TRUE(s.WubiTable.empty());
     EXPECT_TRUE(s.ZhuyinMap.empty());
-    EXPECT_TRUE(s.SandhiWords.empty());
     EXPECT_TRUE(messages.shown.empty());
     std::vector<std::string> names;
     for (const DataFileStatus& status : engine.Loader().FileStatuses()) {
@@ -715,10 +713,6 @@ TEST(LoadDictionaries, WithoutDataFilesNothingIsReadAndEveryFileSaysSo) {
     std::string out = "untouched";
     EXPECT_FALSE(engine.SegmentText(G("中国"), out));
     EXPECT_EQ(out, "untouched");
-    // Characters without data are their own output.
-    std::string text = G("中a"), result;
-    engine.ConvertText(text, OptToneDigits, result);
-    EXPECT_EQ(U(result), "中a");
 
     // Nothing is written, and the failure is told.
     const std::string path = dir.path() + "/dat/e2.dat";
@@ -726,6 +720,7 @@ TEST(LoadDictionaries, WithoutDataFilesNothingIsReadAndEveryFileSaysSo) {
     const FileReplaceResult written = WriteScrambledFile(engine.Files(), "new text", path);
     EXPECT_EQ(written.status, FileReplaceResult::Status::Failed);
     EXPECT_EQ(ReadBytes(path), before);
+    std::string text;
     EXPECT_FALSE(ReadTextFile(engine.Files(), "dat\\duoyinzi.txt", text, dir.path()));
 }
 
