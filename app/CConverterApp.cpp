@@ -6,6 +6,7 @@
 #include "MecabReverseConversion.h"
 #include "PinyinLibraryLink.h"
 #include "SystemFacts.h"
+#include "SystemFileReplacer.h"
 #include "X11DesktopWindows.h"
 #include "X11KeySynthesizer.h"
 #include "X11Windows.h"
@@ -20,6 +21,7 @@ bool CConverterApp::InitInstance() {
     settingsFile_.SetPath(CSettingsFile::PathIn(workingDirectory_));
 
     engine_.SetMessageService(&ui_.EngineMessages());
+    engine_.SetDataFiles(&platform::SystemDataFiles::Instance());
     engine_.SetTraditionalFolding(&folding_);
     japanese_ = platform::MecabReverseConversion::Open();
 

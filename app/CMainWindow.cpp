@@ -24,6 +24,7 @@
 #include "ClipboardWatch.h"
 #include "ColorText.h"
 #include "ControlIds.h"
+#include "DataFileAccess.h"
 #include "DialogColors.h"
 #include "DropFilesMessage.h"
 #include "DuoYinMessages.h"
@@ -54,7 +55,6 @@
 #include "ReplaceListLoader.h"
 #include "ResourceImages.h"
 #include "ResultBoxFormatter.h"
-#include "ScrambledFile.h"
 #include "SettingsExportStyleStore.h"
 #include "SettingsSaver.h"
 #include "SplitterMessages.h"
@@ -472,7 +472,7 @@ void CMainWindow::OnDropFiles(const messages::DroppedFiles& dropped) {
         return;
     droppedFilePath_ = dropped.paths.front();
     std::string bytes;
-    ReadTextFile(droppedFilePath_, bytes, std::string());
+    ReadTextFile(context_.engine->Files(), droppedFilePath_, bytes, std::string());
     platform::DecodeProblems problems;
     inputText_ = ExternalToGb18030(bytes, problems);
     ShowStrings();

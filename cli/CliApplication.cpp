@@ -61,6 +61,8 @@ std::string DataProblem(const DataFileStatus& status) {
         return file + "cannot be read (" + std::strerror(status.error) + ")";
     case DataFileStatus::State::Damaged:
         return file + "damaged (not a data file of this program, or cut short)";
+    case DataFileStatus::State::NoAccess:
+        return file + "not read (no access to files)";
     case DataFileStatus::State::Loaded:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "MecabReverseConversion.h"
 #include "Options.h"
+#include "SystemFileReplacer.h"
 #include "TextCodec.h"
 
 namespace lumeqa::cli {
@@ -12,6 +13,7 @@ ConvertCommand::ConvertCommand(const CliSettings& settings, MessageService* mess
     load_.ThirdToneSandhi = settings.ThirdTone;
     load_.YiQiBaBu = settings.YiQiBaBu;
     engine_.SetMessageService(messages);
+    engine_.SetDataFiles(&platform::SystemDataFiles::Instance());
     engine_.SetTraditionalFolding(folding);
     engine_.ThirdToneOn = settings.ThirdTone;
     engine_.YiQiBaBuOn = settings.YiQiBaBu;

@@ -11,6 +11,7 @@ struct DataFileStatus {
         Missing,    // there is no such file
         Unreadable, // it exists but could not be read (`error` says why)
         Damaged,    // it was read, but it is not a file of this format (or it was cut short)
+        NoAccess,   // nothing was read: the engine was given no DataFiles service
     };
     std::string name; // as the loader names it ("e2.dat")
     std::string path; // as it was opened

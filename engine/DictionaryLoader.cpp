@@ -1,8 +1,8 @@
 #include "DictionaryLoader.h"
 
+#include "DataFileAccess.h"
 #include "Gb18030.h"
 #include "PhraseRecords.h"
-#include "ScrambledFile.h"
 
 #include <array>
 #include <vector>
@@ -86,12 +86,14 @@ const char* PhraseTableFile(bool big5System) {
     return big5System ? "e5.dat" : "e2.dat";
 }
 
-void DictionaryLoader::LoadSandhiWords(DictionaryStores& stores, const std::string& dataFolder) {
-    ReadTextFile("shangshengbiandiao.txt", stores.SandhiWords, dataFolder);
+void DictionaryLoader::LoadSandhiWords(DictionaryStores& stores, const std::string& dataFolder,
+                                       DataFiles* files) {
+    ReadTextFile(files, "shangshengbiandiao.txt", stores.SandhiWords, dataFolder);
 }
 
 void DictionaryLoader::LoadDictionaries(DictionaryStores& stores, const std::string& dataFolder,
-                                        const LoadSettings& settings, MessageService* messages) {
+                                        const LoadSettings& settings, DataFiles* files,
+                                        MessageService* messages) {
     struct Source {
         std::string* table;
         Table slot;
@@ -114,13 +116,14 @@ void DictionaryLoader::LoadDictionaries(DictionaryStores& stores, const std::str
     }
     statuses_.clear();
     for (const Source& s : sources)
-        statuses_.push_back(ReadScrambledFile(shipped[s.slot], dataFolder, s.scrambled, messages));
-    statuses_.push_back(ReadScrambledFile(stores.KanaTable, dataFolder, "e1.dat", messages));
-    statuses_.push_back(ReadScrambledFile(stores.WubiTable, dataFolder, "e9.dat", messages));
+        statuses_.push_back(
+            ReadScrambledFile(files, shipped[s.slot], dataFolder, s.scrambled, messages));
+    statuses_.push_back(ReadScrambledFile(files, stores.KanaTable, dataFolder, "e1.dat", messages));
+    statuses_.push_back(ReadScrambledFile(files, stores.WubiTable, dataFolder, "e9.dat", messages));
 
     for (const Source& s : sources) {
         std::string text;
-        ReadTextFile(s.text, text, dataFolder);
+        ReadTextFile(files, s.text, text, dataFolder);
         ReplaceFullWidthSpaces(text);
         prefixLength_[s.slot] = text.size();
         *s.table = std::move(text) + shipped[s.slot];
@@ -129,15 +132,15 @@ void DictionaryLoader::LoadDictionaries(DictionaryStores& stores, const std::str
     BuildPhraseMap(stores.PhraseTable, stores.PhraseMap);
 
     std::string zhuyin;
-    statuses_.push_back(ReadScrambledFile(zhuyin, dataFolder, "e4.dat", messages));
+    statuses_.push_back(ReadScrambledFile(files, zhuyin, dataFolder, "e4.dat", messages));
     ParseZhuyinLines(zhuyin, stores.ZhuyinMap);
 
     // Without the list no particle changes its reading.
     stores.ModalParticles.clear();
-    ReadTextFile(ModalParticleFile, stores.ModalParticles, dataFolder);
+    ReadTextFile(files, ModalParticleFile, stores.ModalParticles, dataFolder);
 
     if (settings.ThirdToneSandhi)
-        LoadSandhiWords(stores, dataFolder);
+        LoadSandhiWords(stores, dataFolder, files);
 }
 
 } // namespace lumeqa

@@ -11,6 +11,7 @@
 
 namespace lumeqa {
 
+class DataFiles;
 class MessageService;
 
 struct LoadSettings {
@@ -20,17 +21,18 @@ struct LoadSettings {
 };
 
 // Fills the stores from the files of one data folder (the "dat" folder of the working
-// directory). Remembers how
+// directory), read through `files` (see DataFileAccess.h for a null service). Remembers how
 // much of each table came from its plain-text file, so that a reload puts a fresh copy of that
 // file in front of the shipped text instead of stacking copies; and how each scrambled file
 // fared at the last load.
 class DictionaryLoader {
   public:
     void LoadDictionaries(DictionaryStores& stores, const std::string& dataFolder,
-                          const LoadSettings& settings, MessageService* messages);
+                          const LoadSettings& settings, DataFiles* files, MessageService* messages);
 
     // Reads the third-tone word list (when the switch is turned on with the list still empty).
-    static void LoadSandhiWords(DictionaryStores& stores, const std::string& dataFolder);
+    static void LoadSandhiWords(DictionaryStores& stores, const std::string& dataFolder,
+                                DataFiles* files);
 
     // Every scrambled file of the last load, in the order read.
     const std::vector<DataFileStatus>& FileStatuses() const { return statuses_; }

@@ -1,11 +1,11 @@
 #include "Engine.h"
 
+#include "DataFileAccess.h"
 #include "Gb18030.h"
 #include "LayoutEmitter.h"
 #include "PhraseMatcher.h"
 #include "PhraseRecords.h"
 #include "ReadingLookup.h"
-#include "ScrambledFile.h"
 #include "SyllableRenderer.h"
 
 namespace lumeqa {
@@ -19,14 +19,14 @@ void Engine::LoadDictionariesFrom(const std::string& dataFolder, const LoadSetti
     phraseTableFile_ = lumeqa::PhraseTableFile(settings.Big5System);
     ThirdToneOn = settings.ThirdToneSandhi;
     YiQiBaBuOn = settings.YiQiBaBu;
-    loader_.LoadDictionaries(stores_, dataFolder, settings, messages_);
+    loader_.LoadDictionaries(stores_, dataFolder, settings, files_, messages_);
     indexesStale_ = true;
 }
 
 void Engine::LoadSandhiWordsIfEmpty(const std::string& workingDirectory) {
     if (!stores_.SandhiWords.empty())
         return;
-    DictionaryLoader::LoadSandhiWords(stores_, JoinDataPath(workingDirectory, "dat"));
+    DictionaryLoader::LoadSandhiWords(stores_, JoinDataPath(workingDirectory, "dat"), files_);
     indexesStale_ = true;
 }
 

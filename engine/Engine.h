@@ -19,6 +19,7 @@
 
 namespace lumeqa {
 
+class DataFiles;
 class MessageService;
 class ProgressService;
 class ReverseConversion;
@@ -39,6 +40,10 @@ class Engine {
     // The Japanese reverse conversion of the kana pass; without it no run has a reading.
     void SetReverseConversion(ReverseConversion* service) { reverse_ = service; }
     ReverseConversion* Reverse() const { return reverse_; }
+    // The engine's way to its data files; without it nothing is read (every scrambled file
+    // reports NoAccess, the word lists do not load) and nothing is written.
+    void SetDataFiles(DataFiles* files) { files_ = files; }
+    DataFiles* Files() const { return files_; }
 
     // Fills the stores from the "dat" folder of the working directory and takes the two sandhi
     // switches from the settings.
@@ -228,6 +233,7 @@ class Engine {
     DictionaryLoader loader_;
     std::string dataFolder_;
     const char* phraseTableFile_ = lumeqa::PhraseTableFile(false);
+    DataFiles* files_ = nullptr;
     MessageService* messages_ = nullptr;
     TraditionalFolding* folding_ = nullptr;
     ProgressService* progress_ = nullptr;

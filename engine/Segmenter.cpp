@@ -1,5 +1,6 @@
 #include "Segmenter.h"
 
+#include "DataFileAccess.h"
 #include "Engine.h"
 #include "Gb18030.h"
 #include "WordLists.h"
@@ -181,7 +182,9 @@ void Segmenter::SegmentRun(std::string_view run, bool chinese, std::string& out)
 // The engine's segmentation operations.
 
 bool Engine::LoadWordLists() {
-    return wordLists_.Load(dataFolder_);
+    return wordLists_.Load([this](const std::string& name, std::string& bytes) {
+        return ReadFileBytes(files_, JoinDataPath(dataFolder_, name), bytes);
+    });
 }
 
 bool Engine::SegmentText(std::string_view text, std::string& out) {

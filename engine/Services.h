@@ -58,10 +58,26 @@ struct FileReplaceResult {
     bool Ok() const { return status == Status::Replaced; }
 };
 
-// Replaces whole files for the engine.
-class FileReplacer {
+// What a read of a whole data file found.
+struct DataFileRead {
+    enum class State {
+        Loaded,
+        Missing,    // nothing stands at the path, or a file stands where a folder of it should
+        Unreadable, // something stands there that could not be read (`error` says why)
+    };
+    State state = State::Missing;
+    int error = 0;     // the system's error number when missing or unreadable, else 0
+    std::string bytes; // the whole file when loaded, else empty
+};
+
+// The engine's data files: it reads them and replaces them through this service, never
+// itself. Paths are those of the host's file system.
+class DataFiles {
   public:
-    virtual ~FileReplacer() = default;
+    virtual ~DataFiles() = default;
+    // Reads the whole of the regular file at `path`. A folder at the path is Unreadable with
+    // EISDIR, any other kind of file (a device) Unreadable with EINVAL.
+    virtual DataFileRead Read(const std::string& path) = 0;
     // Replaces the file at `path` with `bytes`, so that a reader sees either the old file or
     // the new one, never a part. A missing file is created; an existing one keeps its mode and
     // owner; a symbolic link is written through to its target. On any failure the old file

@@ -3,21 +3,24 @@
 #include "WordList.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace lumeqa {
 
-// The four segmentation word lists (words of 2, 3, 4 and 5 characters), read from the files
-// "分词2.txt" to "分词5.txt" of the data folder. Loaded once and kept.
+// The four segmentation word lists (words of 2, 3, 4 and 5 characters), taken from the bytes
+// of the files "分词2.txt" to "分词5.txt" of the data folder. Loaded once and kept.
 class WordLists {
   public:
     static constexpr int Shortest = 2;
     static constexpr int Longest = 5;
 
-    // Reads the files in the order 2, 3, 4, 5; stops with false at the first that cannot be
-    // opened (the lists read before it stay). True when all four are in memory.
-    bool Load(const std::string& dataFolder);
+    // The bytes of a file by its name (FileName); false when it cannot be read.
+    using FileReader = std::function<bool(const std::string& name, std::string& bytes)>;
+    // Asks `read` for the files in the order 2, 3, 4, 5; stops with false at the first that
+    // cannot be read (the lists taken before it stay). True when all four are in memory.
+    bool Load(const FileReader& read);
     bool Loaded() const { return loaded_; }
 
     // The name of the file of words of n characters (UTF-8, as on disk).

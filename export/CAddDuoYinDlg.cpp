@@ -1,11 +1,10 @@
 #include "CAddDuoYinDlg.h"
 
+#include "DataFileAccess.h"
 #include "Engine.h"
 #include "MessageBoxService.h"
 #include "MessageMap.h"
 #include "PhraseAdder.h"
-#include "ScrambledFile.h"
-#include "SystemFileReplacer.h"
 #include "TextCodec.h"
 
 #include <QFile>
@@ -86,9 +85,8 @@ bool CAddDuoYinDlg::SaveTable(const std::string& workingDirectory) {
             problem = QString::fromUtf8("无法读取文件 %1 (%2), 新加的词组没有保存!\n\t--Tovrik")
                           .arg(shown, QString::fromLocal8Bit(std::strerror(loaded->error)));
     } else {
-        const FileReplaceResult written =
-            WriteScrambledFile(PhraseAdder::TableText(engine_.Stores().PhraseMap), path,
-                               SystemFileReplacer::Instance());
+        const FileReplaceResult written = WriteScrambledFile(
+            engine_.Files(), PhraseAdder::TableText(engine_.Stores().PhraseMap), path);
         if (written.Ok())
             return true;
         if (written.status == FileReplaceResult::Status::ReadOnly)

@@ -4,13 +4,15 @@
 
 namespace lumeqa::platform {
 
-// The engine's file replacements done by ReplaceFile (AtomicFile.h).
-class SystemFileReplacer : public FileReplacer {
+// The engine's data files on the file system: whole regular files read at once, and
+// replacements done by ReplaceFile (AtomicFile.h).
+class SystemDataFiles : public DataFiles {
   public:
+    DataFileRead Read(const std::string& path) override;
     FileReplaceResult Replace(const std::string& path, std::string_view bytes) override;
 
     // One shared instance (the class holds nothing).
-    static SystemFileReplacer& Instance();
+    static SystemDataFiles& Instance();
 };
 
 } // namespace lumeqa::platform

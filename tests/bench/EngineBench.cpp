@@ -10,6 +10,7 @@
 #include "Gb18030.h"
 #include "Options.h"
 #include "ScratchFolder.h"
+#include "SystemFileReplacer.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -43,7 +44,7 @@ Dataset MakeDataset(const DataSizes& sizes, const std::string& name) {
     SyntheticData data(sizes);
     d.folder = Scratch() + "/" + name + "/dat";
     {
-        DataFiles files = data.MakeFiles();
+        bench::DataFiles files = data.MakeFiles();
         d.fileBytes = SyntheticData::WriteFiles(files, d.folder);
     }
     d.text = data.MakeText(TextBytes);
@@ -87,6 +88,7 @@ Engine& LoadedEngine(const Dataset& d) {
     std::unique_ptr<Engine>& e = &d == &Standard() ? standard : tenfold;
     if (!e) {
         e = std::make_unique<Engine>();
+        e->SetDataFiles(&platform::SystemDataFiles::Instance());
         e->LoadDictionariesFrom(d.folder, Settings());
         BuildIndexes(*e);
     }
@@ -107,6 +109,7 @@ constexpr double MiB = 1024.0 * 1024.0;
 void BM_ResidentMemory(benchmark::State& state) {
     const Dataset& d = Standard();
     bench::MeasureLoadFootprint(state, [&d](Engine& engine) {
+        engine.SetDataFiles(&platform::SystemDataFiles::Instance());
         engine.LoadDictionariesFrom(d.folder, Settings());
         BuildIndexes(engine);
     });
@@ -120,6 +123,7 @@ void BM_LoadDictionaries(benchmark::State& state) {
     const bool index = state.range(1) != 0;
     for (auto _ : state) {
         auto engine = std::make_unique<Engine>();
+        engine->SetDataFiles(&platform::SystemDataFiles::Instance());
         engine->LoadDictionariesFrom(d.folder, Settings());
         if (index)
             BuildIndexes(*engine);

@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "Gb18030.h"
 #include "ScratchFolder.h"
+#include "SystemFileReplacer.h"
 #include "WordLists.h"
 
 #include <benchmark/benchmark.h>
@@ -138,6 +139,7 @@ void BM_LoadWordLists(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<Engine>();
+        engine->SetDataFiles(&platform::SystemDataFiles::Instance());
         engine->LoadDictionariesFrom(d.folder, {});
         state.ResumeTiming();
         if (!engine->LoadWordLists())
@@ -157,6 +159,7 @@ BENCHMARK(BM_LoadWordLists)->Unit(benchmark::kMillisecond);
 void Segment(benchmark::State& state, bool literal) {
     const Data& d = GetData();
     Engine engine;
+    engine.SetDataFiles(&platform::SystemDataFiles::Instance());
     engine.LoadDictionariesFrom(d.folder, {});
     engine.SetLiteralSearches(literal);
     std::string out;

@@ -10,6 +10,7 @@
 #include "Footprint.h"
 
 #include "Engine.h"
+#include "SystemFileReplacer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,6 +80,7 @@ size_t CountCharacters(const std::string& s) {
 // of the loaded tables. Runs first, on a fresh heap.
 void BM_ShippedResidentMemory(benchmark::State& state) {
     bench::MeasureLoadFootprint(state, [](Engine& engine) {
+        engine.SetDataFiles(&platform::SystemDataFiles::Instance());
         engine.LoadDictionariesFrom(DataFolder, {});
         std::string text = "\xD6\xD0", result; // 中: the first conversion builds the indexes
         engine.ConvertText(text, 0, result);
@@ -90,6 +92,7 @@ void BM_LoadShippedData(benchmark::State& state) {
     const bool index = state.range(0) != 0;
     for (auto _ : state) {
         Engine engine;
+        engine.SetDataFiles(&platform::SystemDataFiles::Instance());
         engine.LoadDictionariesFrom(DataFolder, {});
         if (index) {
             std::string text = "\xD6\xD0", result; // 中
@@ -105,6 +108,7 @@ BENCHMARK(BM_LoadShippedData)->ArgName("index")->Arg(0)->Arg(1)->Unit(benchmark:
 void MeasureConversion(benchmark::State& state, const std::string& text) {
     const uint32_t options = static_cast<uint32_t>(state.range(0));
     Engine engine;
+    engine.SetDataFiles(&platform::SystemDataFiles::Instance());
     engine.LoadDictionariesFrom(DataFolder, {});
     std::string copy, result;
     for (auto _ : state) {

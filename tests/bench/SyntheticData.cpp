@@ -1,6 +1,6 @@
 #include "SyntheticData.h"
 
-#include "ScrambledFile.h"
+#include "DataFileAccess.h"
 #include "SystemFileReplacer.h"
 
 #include <algorithm>
@@ -346,7 +346,7 @@ size_t SyntheticData::WriteFiles(const DataFiles& f, const std::string& folder) 
     std::filesystem::create_directories(folder);
     size_t bytes = 0;
     auto scrambled = [&](const char* name, const std::string& text) {
-        if (!WriteScrambledFile(text, folder + "/" + name, platform::SystemFileReplacer::Instance())
+        if (!WriteScrambledFile(&platform::SystemDataFiles::Instance(), text, folder + "/" + name)
                  .Ok())
             throw std::runtime_error(std::string("cannot write ") + name);
         bytes += text.size() + 4;

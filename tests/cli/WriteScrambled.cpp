@@ -1,6 +1,6 @@
 // Writes a scrambled data file for the tests: reads UTF-8 text from standard input and
 // writes it, in the engine's encoding, scrambled to the file named by the argument.
-#include "ScrambledFile.h"
+#include "DataFileAccess.h"
 #include "SystemFileReplacer.h"
 #include "TextCodec.h"
 
@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string utf8{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-    if (!lumeqa::WriteScrambledFile(lumeqa::platform::Utf8ToGb18030(utf8), argv[1],
-                                    lumeqa::platform::SystemFileReplacer::Instance())
+    if (!lumeqa::WriteScrambledFile(&lumeqa::platform::SystemDataFiles::Instance(),
+                                    lumeqa::platform::Utf8ToGb18030(utf8), argv[1])
              .Ok()) {
         std::cerr << argv[0] << ": cannot write " << argv[1] << "\n";
         return 1;

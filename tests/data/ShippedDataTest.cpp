@@ -29,8 +29,10 @@ bool HoldsIdeograph(const std::string& utf8) {
 
 TEST(ShippedData, ABig5SystemReadsEveryTextAsAnyOther) {
     Engine utf8;
+    utf8.SetDataFiles(lumeqa::test::SystemFiles());
     utf8.LoadDictionaries(LUMEQA_SOURCE_DIR, {.Big5System = false});
     Engine big5;
+    big5.SetDataFiles(lumeqa::test::SystemFiles());
     big5.LoadDictionaries(LUMEQA_SOURCE_DIR, {.Big5System = true});
     const std::vector<std::string> texts = {
         "这是一个示例!",

@@ -231,6 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine engine;
     fuzz::CountingMessages messages;
     engine.SetMessageService(&messages);
+    engine.SetDataFiles(fuzz::PlainDataFiles::Get());
     Expected expected;
     StringMap zhuyin;
     if (f.Readable(E4))

@@ -1,5 +1,6 @@
 // The scrambled container reader on arbitrary bytes: as an image in memory and as a file.
 
+#include "DataFileAccess.h"
 #include "FuzzSupport.h"
 #include "ScrambledFile.h"
 
@@ -37,10 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // As a file.
     const fuzz::ScratchFolder& folder = fuzz::ScratchFolder::Get();
+    DataFiles* files = fuzz::PlainDataFiles::Get();
     folder.Write("e3.dat", image);
     fuzz::CountingMessages messages;
     std::string target = before;
-    ReadScrambledFile(target, folder.path(), "e3.dat", &messages);
+    ReadScrambledFile(files, target, folder.path(), "e3.dat", &messages);
     if (valid) {
         Expect(target == text, "the file reads as the image decodes");
         Expect(messages.count == 0, "no message for a good file");
@@ -54,26 +56,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The same name written with a backslash, as the loader names its files.
     std::string viaDat = before;
     folder.Write("dat/e9.dat", image);
-    ReadScrambledFile(viaDat, folder.path(), "dat\\e9.dat", nullptr);
+    ReadScrambledFile(files, viaDat, folder.path(), "dat\\e9.dat", nullptr);
     Expect(viaDat == target, "the reader without a message service reads the same");
 
     // A missing file leaves the target alone and shows nothing.
     fuzz::CountingMessages none;
     std::string untouched = before;
-    ReadScrambledFile(untouched, folder.path(), "absent.dat", &none);
+    ReadScrambledFile(files, untouched, folder.path(), "absent.dat", &none);
     Expect(untouched == before && none.count == 0, "a missing file changes nothing");
 
     // The plain reader takes the file as it is, up to its first NUL.
     std::string raw = before;
-    Expect(ReadTextFile("e3.dat", raw, folder.path()), "the plain reader opens the file");
+    Expect(ReadTextFile(files, "e3.dat", raw, folder.path()), "the plain reader opens the file");
     Expect(raw == fuzz::UpToNul(image), "the plain reader stops at the first NUL");
 
     // Writer and reader agree.
-    fuzz::PlainFileReplacer files;
-    Expect(WriteScrambledFile(image, folder.path() + "/written.dat", files).Ok(),
+    Expect(WriteScrambledFile(files, image, folder.path() + "/written.dat").Ok(),
            "the writer writes");
     std::string reread;
-    ReadScrambledFile(reread, folder.path(), "written.dat", nullptr);
+    ReadScrambledFile(files, reread, folder.path(), "written.dat", nullptr);
     Expect(reread == fuzz::UpToNul(image), "a written file reads back");
     return 0;
 }

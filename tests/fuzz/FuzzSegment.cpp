@@ -56,8 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Engine indexed, literal;
     literal.SetLiteralSearches(true);
-    for (Engine* e : {&indexed, &literal})
+    for (Engine* e : {&indexed, &literal}) {
+        e->SetDataFiles(fuzz::PlainDataFiles::Get());
         e->LoadDictionariesFrom(scratch.path() + "/dat", {});
+    }
 
     std::string a = "untouched", b = "untouched";
     const bool fa = indexed.SegmentText(text, a);

@@ -4,11 +4,13 @@
 
 #include "Services.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +37,30 @@ inline void PrintBytes(const char* label, std::string_view s) {
     std::fprintf(stderr, "\"\n");
 }
 
-// Writes a replaced file directly (the fuzz targets link the engine alone).
-class PlainFileReplacer : public FileReplacer {
+// The engine's data files read and written directly (the fuzz targets link the engine alone).
+class PlainDataFiles : public DataFiles {
   public:
+    DataFileRead Read(const std::string& path) override {
+        DataFileRead read;
+        std::error_code ec;
+        const std::filesystem::file_status st = std::filesystem::status(path, ec);
+        if (!std::filesystem::exists(st))
+            return read; // Missing
+        read.state = DataFileRead::State::Unreadable;
+        if (!std::filesystem::is_regular_file(st)) {
+            read.error = std::filesystem::is_directory(st) ? EISDIR : EINVAL;
+            return read;
+        }
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!in && !in.eof()) {
+            read.error = EIO;
+            return read;
+        }
+        read.state = DataFileRead::State::Loaded;
+        read.bytes = std::move(bytes);
+        return read;
+    }
     FileReplaceResult Replace(const std::string& path, std::string_view bytes) override {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -45,6 +68,12 @@ class PlainFileReplacer : public FileReplacer {
         if (!out)
             return {FileReplaceResult::Status::Failed, 0};
         return {};
+    }
+
+    // One shared instance (the class holds nothing).
+    static PlainDataFiles* Get() {
+        static PlainDataFiles files;
+        return &files;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "ControlIds.h"
 #include "MainWindowFixture.h"
 #include "Options.h"
+#include "Services.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -13,7 +14,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace lumeqa;
 using namespace lumeqa::test;
@@ -62,6 +66,7 @@ class AddPhraseTest : public MainWindowTest {
     // The reading list of a character as a fresh engine loads it from disk.
     std::string ListedAfterRestart(const char* characterUtf8, bool big5System = false) {
         Engine fresh;
+        fresh.SetDataFiles(lumeqa::test::SystemFiles());
         fresh.LoadDictionaries(dir.path(), {.Big5System = big5System});
         std::string list;
         fresh.ListReadings(G(characterUtf8), OptToneDigits, list);
@@ -204,6 +209,33 @@ TEST_F(AddPhraseTest, ATableThatDidNotLoadIsNeverWrittenBack) {
         EXPECT_EQ(bytes(TablePath()), before);
         EXPECT_EQ(std::filesystem::status(TablePath()).permissions(), mode);
     }
+}
+
+// The engine's data files of the system, except that every replacement is refused as if the
+// file were read-only; the paths asked to be replaced are kept.
+class RefusingDataFiles : public DataFiles {
+  public:
+    DataFileRead Read(const std::string& path) override { return SystemFiles()->Read(path); }
+    FileReplaceResult Replace(const std::string& path, std::string_view) override {
+        replaced.push_back(path);
+        return {FileReplaceResult::Status::ReadOnly, 0};
+    }
+    std::vector<std::string> replaced;
+};
+
+TEST_F(AddPhraseTest, OkSavesThroughTheEnginesDataFiles) {
+    Open();
+    static RefusingDataFiles refusing; // outlives the window
+    refusing.replaced.clear();
+    engine.SetDataFiles(&refusing);
+    const auto before = std::filesystem::last_write_time(TablePath());
+    RunDialog({{"会", "kuai4", "会计"}}, true);
+    EXPECT_EQ(refusing.replaced, std::vector<std::string>{TablePath()});
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0].toStdString(),
+              "文件 " + TablePath() + " 是只读的, 新加的词组没有保存!\n\t--Tovrik");
+    EXPECT_EQ(std::filesystem::last_write_time(TablePath()), before);
+    EXPECT_EQ(ListedAfterRestart("会"), "");
 }
 
 } // namespace

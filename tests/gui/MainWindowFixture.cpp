@@ -133,6 +133,7 @@ app::MainWindowContext MainWindowTest::PrepareContext() {
     app::LoadSettings(settingsFile, settings, colors);
     app::MainWindowContext context = doubles;
     engine.SetMessageService(&boxes);
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     context.engine = &engine;
     context.settings = &settings;
     context.settingsFile = &settingsFile;
@@ -193,6 +194,7 @@ void MainWindowTest::SetInputUtf8(const std::string& text) {
 std::string MainWindowTest::Expected(const std::string& textUtf8, std::uint32_t options, Pass pass,
                                      int wubi) {
     Engine reference;
+    reference.SetDataFiles(lumeqa::test::SystemFiles());
     lumeqa::LoadSettings load;
     load.Big5System = big5Locale;
     load.ThirdToneSandhi = settings.ShangShengBianDiao != 0;

@@ -272,6 +272,7 @@ TEST_F(MainWindowTest, ADamagedDataFileIsNamedInTheMissingFileMessage) {
         boxes.types.clear();
         // A start of the program: an engine that has loaded nothing yet.
         Engine started;
+        started.SetDataFiles(lumeqa::test::SystemFiles());
         started.SetMessageService(&boxes);
         app::MainWindowContext context = PrepareContext();
         context.engine = &started;

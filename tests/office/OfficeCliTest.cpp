@@ -1,9 +1,9 @@
 #include "CliApplication.h"
+#include "DataFileAccess.h"
 #include "DocxProbe.h"
 #include "HtmlBuilder.h"
 #include "MemoryHtmlClipboard.h"
 #include "OfficeTestSupport.h"
-#include "ScrambledFile.h"
 #include "StackedLayoutCheck.h"
 #include "SystemFileReplacer.h"
 #include "WordApplicationServer.h"
@@ -26,10 +26,10 @@ struct Cli {
 
     Cli() {
         std::filesystem::create_directories(dir.Path() / "dat");
-        WriteScrambledFile(platform::Utf8ToGb18030("中zhong1\n国guo2\n"), dir.File("dat/e3.dat"),
-                           platform::SystemFileReplacer::Instance());
-        WriteScrambledFile(platform::Utf8ToGb18030(".国\r\nguo2 中国\r\n"), dir.File("dat/e2.dat"),
-                           platform::SystemFileReplacer::Instance());
+        WriteScrambledFile(&platform::SystemDataFiles::Instance(),
+                           platform::Utf8ToGb18030("中zhong1\n国guo2\n"), dir.File("dat/e3.dat"));
+        WriteScrambledFile(&platform::SystemDataFiles::Instance(),
+                           platform::Utf8ToGb18030(".国\r\nguo2 中国\r\n"), dir.File("dat/e2.dat"));
     }
 
     int Run(const std::string& input, std::vector<std::string> args) {

@@ -43,6 +43,7 @@ class CaptureConversion : public ::testing::Test {
         dir.Write("dat/分词2.txt", WordFile({"中国", "人民"}));
         for (int n = 3; n <= 5; ++n)
             dir.Write("dat/分词" + std::to_string(n) + ".txt", "");
+        engine.SetDataFiles(lumeqa::test::SystemFiles());
         engine.LoadDictionaries(dir.path(), {});
         DictionaryStores& s = engine.MutableStores();
         s.ReadingTable = G("中zhong1\n国guo2\n人ren2\n民min2\n日ri4\n本ben3\n");

@@ -2,6 +2,7 @@
 // replaced the same way: the old file's mode and owner are kept, a read-only file is refused
 // and left as it is, a symbolic link is written through to its target, and no temporary file
 // is left behind.
+#include "DataFileAccess.h"
 #include "HtmlFile.h"
 #include "IniFile.h"
 #include "ScrambledFile.h"
@@ -43,7 +44,7 @@ const std::vector<Writer>& Writers() {
     static const std::vector<Writer> writers = {
         {"phrase table",
          [](const std::string& path, const std::string& value) {
-             return WriteScrambledFile(value, path, platform::SystemFileReplacer::Instance()).Ok();
+             return WriteScrambledFile(&platform::SystemDataFiles::Instance(), value, path).Ok();
          },
          [](const std::string& bytes, const std::string& value) {
              std::string text;

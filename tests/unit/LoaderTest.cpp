@@ -1,10 +1,10 @@
 // Dictionary files and their loading: the scrambled container, the plain-text reader, and what
 // LoadDictionaries puts into each store.
+#include "DataFileAccess.h"
 #include "DictionaryLoader.h"
 #include "Engine.h"
 #include "ScrambledFile.h"
 #include "Services.h"
-#include "SystemFileReplacer.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +35,8 @@ class RecordingMessages : public MessageService {
     std::vector<std::pair<std::string, std::string>> shown;
 };
 
-FileReplacer& Files() {
-    return platform::SystemFileReplacer::Instance();
+DataFiles* Files() {
+    return lumeqa::test::SystemFiles();
 }
 
 std::string ReadBytes(const std::string& path) {
@@ -102,7 +102,7 @@ TEST(ScrambledFile, WrittenImageIsBodyThenTrailer) {
         TempDir dir;
         const std::string text = AllBytes(length);
         const std::string path = dir.path() + "/e3.dat";
-        ASSERT_TRUE(WriteScrambledFile(text, path, Files()).Ok());
+        ASSERT_TRUE(WriteScrambledFile(Files(), text, path).Ok());
         const std::string image = ReadBytes(path);
         EXPECT_EQ(image.size(), length + 4);
         EXPECT_EQ(image, HandScrambled(text));
@@ -118,7 +118,7 @@ TEST(ScrambledFile, RoundTripKeepsEveryByte) {
         TempDir dir;
         dir.WriteScrambled("dat/e3.dat", text);
         std::string target = "old";
-        ReadScrambledFile(target, dir.path(), "dat\\e3.dat", nullptr);
+        ReadScrambledFile(Files(), target, dir.path(), "dat\\e3.dat", nullptr);
         EXPECT_EQ(target, text);
     }
 }
@@ -128,7 +128,7 @@ TEST(ScrambledFile, ReaderAcceptsAnImageBuiltByHand) {
     const std::string text = G("中zhong1\n");
     dir.Write("dat/e3.dat", HandScrambled(text));
     std::string target;
-    ReadScrambledFile(target, dir.path(), "dat\\e3.dat", nullptr);
+    ReadScrambledFile(Files(), target, dir.path(), "dat\\e3.dat", nullptr);
     EXPECT_EQ(U(target), "中zhong1\n");
 }
 
@@ -136,7 +136,7 @@ TEST(ScrambledFile, TextEndsAtTheFirstNulByte) {
     TempDir dir;
     dir.Write("dat/e3.dat", HandScrambled(std::string("ab\0cd", 5)));
     std::string target;
-    ReadScrambledFile(target, dir.path(), "dat\\e3.dat", nullptr);
+    ReadScrambledFile(Files(), target, dir.path(), "dat\\e3.dat", nullptr);
     EXPECT_EQ(target, "ab");
 }
 
@@ -165,7 +165,7 @@ TEST(ScrambledFile, BadOrMissingFilesLeaveTheTargetAlone) {
             std::filesystem::create_directories(dir.path() + "/dat");
         RecordingMessages messages;
         std::string target = "previous";
-        ReadScrambledFile(target, dir.path(), "dat\\e3.dat", &messages);
+        ReadScrambledFile(Files(), target, dir.path(), "dat\\e3.dat", &messages);
         EXPECT_EQ(target, "previous");
         ASSERT_EQ(messages.shown.size(), c.messages);
         // The message names the file.
@@ -181,16 +181,17 @@ TEST(ScrambledFile, FolderInPlaceOfTheFileIsUnreadable) {
     std::filesystem::create_directories(dir.path() + "/dat/e3.dat");
     RecordingMessages messages;
     std::string target = "previous";
-    EXPECT_NO_THROW(ReadScrambledFile(target, dir.path(), "dat\\e3.dat", &messages));
+    EXPECT_NO_THROW(ReadScrambledFile(Files(), target, dir.path(), "dat\\e3.dat", &messages));
     EXPECT_EQ(target, "previous");
     EXPECT_TRUE(messages.shown.empty());
     bool read = false;
-    EXPECT_NO_THROW(read = ReadTextFile("dat\\e3.dat", target, dir.path()));
+    EXPECT_NO_THROW(read = ReadTextFile(Files(), "dat\\e3.dat", target, dir.path()));
     EXPECT_FALSE(read);
     EXPECT_EQ(target, "previous");
     // Loading goes on with the other files.
     dir.WriteScrambled("dat/e2.dat", G(".中\nzhong1 中国\n"));
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     EXPECT_NO_THROW(engine.LoadDictionaries(dir.path(), {}));
     EXPECT_EQ(U(engine.Stores().PhraseTable), ".中\nzhong1 中国\n");
 }
@@ -200,18 +201,18 @@ TEST(ScrambledFile, EmptyBodyLoadsAsEmptyText) {
     dir.WriteScrambled("dat/e3.dat", "");
     EXPECT_EQ(ReadBytes(dir.path() + "/dat/e3.dat").size(), 4u);
     std::string target = "previous";
-    ReadScrambledFile(target, dir.path(), "dat\\e3.dat", nullptr);
+    ReadScrambledFile(Files(), target, dir.path(), "dat\\e3.dat", nullptr);
     EXPECT_EQ(target, "");
 }
 
 TEST(ScrambledFile, WriterReportsAPathItCannotCreate) {
     TempDir dir;
-    EXPECT_FALSE(WriteScrambledFile("text", dir.path() + "/no-such-folder/e2.dat", Files()).Ok());
-    EXPECT_FALSE(WriteScrambledFile("text", dir.path(), Files()).Ok()); // a folder, not a file
+    EXPECT_FALSE(WriteScrambledFile(Files(), "text", dir.path() + "/no-such-folder/e2.dat").Ok());
+    EXPECT_FALSE(WriteScrambledFile(Files(), "text", dir.path()).Ok()); // a folder, not a file
     // Rewriting an existing file replaces it whole.
     const std::string path = dir.path() + "/e2.dat";
-    ASSERT_TRUE(WriteScrambledFile(AllBytes(300), path, Files()).Ok());
-    ASSERT_TRUE(WriteScrambledFile("short", path, Files()).Ok());
+    ASSERT_TRUE(WriteScrambledFile(Files(), AllBytes(300), path).Ok());
+    ASSERT_TRUE(WriteScrambledFile(Files(), "short", path).Ok());
     EXPECT_EQ(ReadBytes(path), HandScrambled("short"));
 }
 
@@ -224,23 +225,23 @@ TEST(TextFile, ReadsWholeFileUpToTheFirstNul) {
     dir.Write("dat/b.txt", G("中 国\n"));
 
     std::string target = "old";
-    EXPECT_TRUE(ReadTextFile("dat\\a.txt", target, dir.path()));
+    EXPECT_TRUE(ReadTextFile(Files(), "dat\\a.txt", target, dir.path()));
     EXPECT_EQ(target, "one\r\ntwo");
 
-    EXPECT_TRUE(ReadTextFile("dat\\b.txt", target, dir.path()));
+    EXPECT_TRUE(ReadTextFile(Files(), "dat\\b.txt", target, dir.path()));
     EXPECT_EQ(U(target), "中 国\n");
 
     // Without a directory the name is the whole path.
-    EXPECT_TRUE(ReadTextFile(dir.path() + "/dat/b.txt", target, ""));
+    EXPECT_TRUE(ReadTextFile(Files(), dir.path() + "/dat/b.txt", target, ""));
     EXPECT_EQ(U(target), "中 国\n");
 }
 
 TEST(TextFile, MissingFileLeavesTargetAlone) {
     TempDir dir;
     std::string target = "old";
-    EXPECT_FALSE(ReadTextFile("dat\\none.txt", target, dir.path()));
+    EXPECT_FALSE(ReadTextFile(Files(), "dat\\none.txt", target, dir.path()));
     EXPECT_EQ(target, "old");
-    EXPECT_FALSE(ReadTextFile(dir.path() + "/none.txt", target, ""));
+    EXPECT_FALSE(ReadTextFile(Files(), dir.path() + "/none.txt", target, ""));
     EXPECT_EQ(target, "old");
 }
 
@@ -272,6 +273,7 @@ TEST(LoadDictionaries, FillsEveryStoreTextFileFirst) {
     TempDir dir;
     WriteEveryFile(dir);
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {.Big5System = false, .ThirdToneSandhi = true});
     const DictionaryStores& s = engine.Stores();
     EXPECT_EQ(U(s.ReadingTable), "国guo2\n中zhong1\n");
@@ -288,6 +290,7 @@ TEST(LoadDictionaries, Big5SystemReadsItsOwnPair) {
     TempDir dir;
     WriteEveryFile(dir);
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {.Big5System = true});
     const DictionaryStores& s = engine.Stores();
     EXPECT_EQ(U(s.ReadingTable), "国guo2\n中big5\n");
@@ -301,6 +304,7 @@ TEST(LoadDictionaries, EmptyFolderGivesEmptyStoresWithoutMessages) {
     TempDir dir;
     RecordingMessages messages;
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.SetMessageService(&messages);
     engine.LoadDictionaries(dir.path(), {.ThirdToneSandhi = true});
     const DictionaryStores& s = engine.Stores();
@@ -327,6 +331,7 @@ TEST(LoadDictionaries, OneMessagePerDamagedFile) {
     dir.WriteScrambled("dat/e2.dat", G(".中\nzhong1 中国\n"));
     RecordingMessages messages;
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.SetMessageService(&messages);
     engine.LoadDictionaries(dir.path(), {});
     ASSERT_EQ(messages.shown.size(), 2u);
@@ -349,6 +354,7 @@ TEST(LoadDictionaries, FullWidthSpacesBecomeAsciiInTextFilesOnly) {
     dir.WriteScrambled("dat/e3.dat", G("中　zhong1\n"));
     dir.WriteScrambled("dat/e2.dat", G(".国\nguo2　国家\n"));
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {});
     const DictionaryStores& s = engine.Stores();
     EXPECT_EQ(U(s.ReadingTable), "国 guo2\n中　zhong1\n");
@@ -368,6 +374,7 @@ TEST(LoadDictionaries, FullWidthSpaceIsReplacedOnlyAsAWholeCharacter) {
     TempDir dir;
     dir.Write("dat/duoyinzi.txt", G(".啊\na5 好啊、\n"));
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {});
     EXPECT_EQ(U(engine.Stores().PhraseTable), ".啊\na5 好啊、\n");
 }
@@ -377,6 +384,7 @@ TEST(LoadDictionaries, ShengpiziLineWinsOverTheShippedLine) {
     dir.WriteScrambled("dat/e3.dat", G("中zhong1\n国guo2\n"));
     dir.Write("dat/shengpizi.txt", G("中zhong4\n"));
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {});
     std::string text = G("中国"), result;
     engine.ConvertText(text, OptToneDigits, result);
@@ -394,6 +402,7 @@ TEST(LoadDictionaries, SandhiSwitchesAndWordList) {
     for (const Case& c : {Case{true, false, "美好\n"}, Case{false, true, ""}}) {
         SCOPED_TRACE(c.thirdTone);
         Engine engine;
+        engine.SetDataFiles(lumeqa::test::SystemFiles());
         engine.ThirdToneOn = !c.thirdTone;
         engine.YiQiBaBuOn = !c.yiqibabu;
         engine.LoadDictionaries(dir.path(),
@@ -408,6 +417,7 @@ TEST(LoadDictionaries, WordListIsNeverClearedAndReadOnlyWhenEmpty) {
     TempDir dir;
     dir.Write("dat/shangshengbiandiao.txt", G("美好\n"));
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {.ThirdToneSandhi = false});
     EXPECT_TRUE(engine.Stores().SandhiWords.empty());
 
@@ -435,6 +445,7 @@ TEST(LoadDictionaries, LongWorkingDirectory) {
     WriteBytes(deep + "/dat/e3.dat", HandScrambled(G("中zhong1\n")));
     WriteBytes(deep + "/dat/shengpizi.txt", G("国guo2\n"));
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(deep, {});
     EXPECT_EQ(U(engine.Stores().ReadingTable), "国guo2\n中zhong1\n");
 }
@@ -447,6 +458,7 @@ TEST(PhraseMap, BodiesOfAllRecordsInFileOrder) {
     dir.Write("dat/duoyinzi.txt", G(".中\nzhong4 中奖\n.国\nguo2 国家\n.中\nzhong1 中国\n"));
     dir.WriteScrambled("dat/e2.dat", G(".中\nzhong3 中中\n"));
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {});
     const StringMap& map = engine.Stores().PhraseMap;
     EXPECT_EQ(map.size(), 2u);
@@ -499,6 +511,7 @@ TEST(PhraseMap, ReloadGivesTheSameValues) {
     dir.Write("dat/duoyinzi.txt", G(".中\nzhong1 中国\n"));
     dir.WriteScrambled("dat/e2.dat", G(".中\nzhong4 中奖\n"));
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {});
     engine.LoadDictionaries(dir.path(), {});
     EXPECT_EQ(U(MapValue(engine.Stores().PhraseMap, G("中"))), "\nzhong1 中国\nzhong4 中奖");
@@ -523,6 +536,7 @@ TEST(Reload, ScrambledFileGoneOrDamagedKeepsTheLastShippedText) {
         dir.Write("dat/duoyinzi.txt", G(".中\nzhong1 中国\n"));
         RecordingMessages messages;
         Engine engine;
+        engine.SetDataFiles(lumeqa::test::SystemFiles());
         engine.SetMessageService(&messages);
         engine.LoadDictionaries(dir.path(), {});
 
@@ -551,6 +565,7 @@ TEST(Reload, TextFileGoneAndScrambledFileGone) {
     dir.WriteScrambled("dat/e3.dat", G("中zhong1\n"));
     dir.Write("dat/shengpizi.txt", G("国guo2\n"));
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {});
     std::filesystem::remove(dir.path() + "/dat/e3.dat");
     std::filesystem::remove(dir.path() + "/dat/shengpizi.txt");
@@ -563,6 +578,7 @@ TEST(Reload, NewShippedTextReplacesTheOld) {
     dir.WriteScrambled("dat/e3.dat", G("中zhong1\n"));
     dir.Write("dat/shengpizi.txt", G("国guo2\n"));
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {});
     std::string before = G("中国"), converted;
     engine.ConvertText(before, OptToneDigits, converted);
@@ -601,6 +617,7 @@ TEST(ZhuyinMap, TabLines) {
         TempDir dir;
         dir.WriteScrambled("dat/e4.dat", G(c.text));
         Engine engine;
+        engine.SetDataFiles(lumeqa::test::SystemFiles());
         engine.LoadDictionaries(dir.path(), {});
         std::map<std::string, std::string> got;
         for (const auto& [key, value] : engine.Stores().ZhuyinMap)
@@ -643,6 +660,7 @@ TEST(LoadDictionaries, EachScrambledFileHasItsStatus) {
         test::ScopedUnprivilegedUser::GiveFolder(dir.path());
         test::ScopedUnprivilegedUser user;
         Engine engine;
+        engine.SetDataFiles(lumeqa::test::SystemFiles());
         engine.LoadDictionaries(dir.path(), {});
         const DataFileStatus* status = engine.Loader().FileStatus("e2.dat");
         ASSERT_NE(status, nullptr);
@@ -657,4 +675,116 @@ TEST(LoadDictionaries, EachScrambledFileHasItsStatus) {
         EXPECT_EQ(names, (std::vector<std::string>{"e3.dat", "e2.dat", "e8.dat", "e7.dat", "e1.dat",
                                                    "e9.dat", "e4.dat"}));
     }
+}
+
+TEST(LoadDictionaries, WithoutDataFilesNothingIsReadAndEveryFileSaysSo) {
+    TempDir dir;
+    WriteEveryFile(dir);
+    dir.Write(std::string("dat/") + ModalParticleFile, G("呢\tne5\n"));
+    for (int n = WordLists::Shortest; n <= WordLists::Longest; ++n)
+        dir.Write("dat/" + WordLists::FileName(n), test::WordFile({}));
+    RecordingMessages messages;
+    Engine engine; // given no DataFiles
+    engine.SetMessageService(&messages);
+    engine.LoadDictionaries(dir.path(), {.ThirdToneSandhi = true});
+    const DictionaryStores& s = engine.Stores();
+    for (const std::string* table :
+         {&s.ReadingTable, &s.PhraseTable, &s.OrvenaReadingTable, &s.OrvenaPhraseTable,
+          &s.KanaTable, &s.WubiTable, &s.SandhiWords, &s.ModalParticles})
+        EXPECT_TRUE(table->empty());
+    EXPECT_TRUE(s.PhraseMap.empty());
+    EXPECT_TRUE(s.ZhuyinMap.empty());
+    EXPECT_TRUE(messages.shown.empty());
+    std::vector<std::string> names;
+    for (const DataFileStatus& status : engine.Loader().FileStatuses()) {
+        SCOPED_TRACE(status.name);
+        names.push_back(status.name);
+        EXPECT_EQ(status.state, DataFileStatus::State::NoAccess);
+        EXPECT_EQ(status.error, 0);
+        EXPECT_EQ(status.path, dir.path() + "/dat/" + status.name);
+        // Nothing is known of the file: saving is left to the writer, which has no way either.
+        EXPECT_FALSE(status.Failed());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"e3.dat", "e2.dat", "e8.dat", "e7.dat", "e1.dat",
+                                               "e9.dat", "e4.dat"}));
+
+    // The word lists do not load, and segmentation leaves its output alone.
+    EXPECT_FALSE(engine.LoadWordLists());
+    std::string out = "untouched";
+    EXPECT_FALSE(engine.SegmentText(G("中国"), out));
+    EXPECT_EQ(out, "untouched");
+
+    // Nothing is written, and the failure is told.
+    const std::string path = dir.path() + "/dat/e2.dat";
+    const std::string before = ReadBytes(path);
+    const FileReplaceResult written = WriteScrambledFile(engine.Files(), "new text", path);
+    EXPECT_EQ(written.status, FileReplaceResult::Status::Failed);
+    EXPECT_EQ(ReadBytes(path), before);
+    std::string text;
+    EXPECT_FALSE(ReadTextFile(engine.Files(), "dat\\duoyinzi.txt", text, dir.path()));
+}
+
+namespace {
+
+// Data files held in memory, by path; records every path asked for.
+class MemoryDataFiles : public DataFiles {
+  public:
+    DataFileRead Read(const std::string& path) override {
+        reads.push_back(path);
+        DataFileRead read;
+        auto it = files.find(path);
+        if (it == files.end()) {
+            read.error = ENOENT;
+            return read;
+        }
+        read.state = DataFileRead::State::Loaded;
+        read.bytes = it->second;
+        return read;
+    }
+    FileReplaceResult Replace(const std::string& path, std::string_view bytes) override {
+        files[path] = std::string(bytes);
+        return {};
+    }
+    std::map<std::string, std::string> files;
+    std::vector<std::string> reads;
+};
+
+} // namespace
+
+TEST(LoadDictionaries, EveryFileIsReadThroughTheDataFiles) {
+    // A folder that is not on disk: only the service has these files.
+    const std::string folder = "/no-such-folder/dat";
+    MemoryDataFiles memory;
+    ASSERT_TRUE(WriteScrambledFile(&memory, G("中zhong1\n"), folder + "/e3.dat").Ok());
+    ASSERT_TRUE(WriteScrambledFile(&memory, G(".中\nzhong4 中奖\n"), folder + "/e2.dat").Ok());
+    memory.files[folder + "/shengpizi.txt"] = G("国guo2\n");
+    memory.files[folder + "/shangshengbiandiao.txt"] = G("美好\n");
+    for (int n = WordLists::Shortest; n <= WordLists::Longest; ++n)
+        memory.files[folder + "/" + WordLists::FileName(n)] = test::WordFile({});
+    memory.files[folder + "/" + WordLists::FileName(2)] = test::WordFile({"中国"});
+
+    Engine engine;
+    engine.SetDataFiles(&memory);
+    engine.LoadDictionariesFrom(folder, {.ThirdToneSandhi = true});
+    EXPECT_EQ(U(engine.Stores().ReadingTable), "国guo2\n中zhong1\n");
+    EXPECT_EQ(U(engine.Stores().PhraseTable), ".中\nzhong4 中奖\n");
+    EXPECT_EQ(U(engine.Stores().SandhiWords), "美好\n");
+    EXPECT_EQ(engine.Loader().FileStatus("e3.dat")->state, DataFileStatus::State::Loaded);
+    EXPECT_EQ(engine.Loader().FileStatus("e9.dat")->state, DataFileStatus::State::Missing);
+    EXPECT_EQ(engine.Loader().FileStatus("e9.dat")->error, ENOENT);
+    std::string segmented;
+    ASSERT_TRUE(engine.SegmentText(G("中国人"), segmented));
+    EXPECT_EQ(U(segmented), "中国 人");
+
+    std::vector<std::string> names;
+    for (const std::string& path : memory.reads) {
+        ASSERT_EQ(path.rfind(folder + "/", 0), 0u) << path;
+        names.push_back(path.substr(folder.size() + 1));
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "e3.dat", "e2.dat", "e8.dat", "e7.dat", "e1.dat", "e9.dat", "shengpizi.txt",
+                  "duoyinzi.txt", "shengpizi_yueyu.txt", "duoyinzi_yueyu.txt", "e4.dat",
+                  ModalParticleFile, "shangshengbiandiao.txt", WordLists::FileName(2),
+                  WordLists::FileName(3), WordLists::FileName(4), WordLists::FileName(5)}));
 }

@@ -42,6 +42,7 @@ class ModalParticles : public ::testing::TestWithParam<bool> {
         dir.WriteScrambled("dat/e2.dat", G(kPhrases));
         if (withList)
             dir.Write("dat/yuqici.txt", G(kList));
+        engine.SetDataFiles(lumeqa::test::SystemFiles());
         engine.LoadDictionaries(dir.path(), {});
         engine.SetLiteralSearches(GetParam());
     }

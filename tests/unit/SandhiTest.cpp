@@ -58,6 +58,7 @@ const char* const kReadings = "一yi0\n"
 class Sandhi : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
+        engine.SetDataFiles(lumeqa::test::SystemFiles());
         engine.SetLiteralSearches(GetParam());
         engine.MutableStores().ReadingTable = G(kReadings);
         engine.ThirdToneOn = false;
@@ -408,6 +409,7 @@ class ThirdTone : public ::testing::TestWithParam<bool> {
         dir.Write("dat/分词3.txt", WordFile({"展览馆", "小老虎"}));
         dir.Write("dat/分词4.txt", WordFile({"美好美好"}));
         dir.Write("dat/分词5.txt", WordFile({"五五五五五"}));
+        engine.SetDataFiles(lumeqa::test::SystemFiles());
         engine.LoadDictionaries(dir.path(), {});
         engine.SetLiteralSearches(GetParam());
         engine.MutableStores().ReadingTable =

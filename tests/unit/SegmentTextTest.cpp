@@ -23,6 +23,7 @@ class Segmentation : public ::testing::Test {
         dir.Write("dat/分词4.txt",
                   WordFile({"中国人民", "研究生命", "我们中国", "北京烤鸭", "中华民族"}));
         dir.Write("dat/分词5.txt", WordFile({"马克思主义"}));
+        engine.SetDataFiles(lumeqa::test::SystemFiles());
         engine.LoadDictionaries(dir.path(), {});
     }
 
@@ -109,6 +110,7 @@ TEST_F(Segmentation, KeepsExtensionCharactersWhole) {
     // not the characters 癮 (B0 61) and 癰 (B0 62), whose second bytes differ only in case.
     dir.Write("dat/分词2.txt", WordFile({"癮癰", "中国"}));
     Engine fresh;
+    fresh.SetDataFiles(lumeqa::test::SystemFiles());
     fresh.LoadDictionaries(dir.path(), {});
     for (bool literal : {false, true}) {
         fresh.SetLiteralSearches(literal);
@@ -149,6 +151,7 @@ TEST(SegmentationLists, MissingFileLeavesTheTextAndIsTriedAgain) {
     dir.Write("dat/分词3.txt", WordFile({}));
     dir.Write("dat/分词5.txt", WordFile({}));
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {});
     std::string out = "untouched";
     EXPECT_FALSE(engine.SegmentText(G("中国人"), out));
@@ -166,6 +169,7 @@ TEST(SegmentationLists, AreLoadedOnceAndKept) {
     for (int n = 3; n <= 5; ++n)
         dir.Write("dat/分词" + std::to_string(n) + ".txt", "");
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {});
     std::string out;
     ASSERT_TRUE(engine.SegmentText(G("中国人"), out));
@@ -187,6 +191,7 @@ TEST(SegmentationLists, ReadFixedRecordsSortedWithTheirPartialTailIgnored) {
     dir.Write("dat/分词4.txt", "");
     dir.Write("dat/分词5.txt", "");
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {});
     ASSERT_TRUE(engine.LoadWordLists());
     const WordList& list = engine.WordLists().List(2);
@@ -213,6 +218,7 @@ TEST(SegmentationLists, FoldTheCaseOfAsciiLetters) {
     dir.Write("dat/分词4.txt", "");
     dir.Write("dat/分词5.txt", "");
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {});
     ASSERT_TRUE(engine.LoadWordLists());
     for (bool literal : {false, true}) {

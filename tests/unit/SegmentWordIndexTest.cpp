@@ -104,6 +104,8 @@ TEST(SegmentWordIndex, SegmentationIsTheSameWithEitherLookup) {
         dir.Write("dat/分词" + std::to_string(n) + ".txt", file);
     }
     Engine indexed, literal;
+    indexed.SetDataFiles(lumeqa::test::SystemFiles());
+    literal.SetDataFiles(lumeqa::test::SystemFiles());
     indexed.LoadDictionaries(dir.path(), {});
     literal.LoadDictionaries(dir.path(), {});
     literal.SetLiteralSearches(true);

@@ -11,6 +11,7 @@ TEST(Smoke, ConvertsWithLoadedTables) {
     test::TempDir dir;
     dir.WriteScrambled("dat/e3.dat", G("中zhong1\n国guo2\n"));
     Engine engine;
+    engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {});
     std::string text = G("中国"), result;
     engine.ConvertText(text, 0, result);

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "ScrambledFile.h"
+#include "DataFileAccess.h"
 #include "SystemFileReplacer.h"
 #include "TextCodec.h"
 
@@ -12,6 +12,10 @@
 #include <unistd.h>
 
 namespace lumeqa::test {
+
+DataFiles* SystemFiles() {
+    return &platform::SystemDataFiles::Instance();
+}
 
 std::string G(std::string_view utf8) {
     return platform::Utf8ToGb18030(utf8);
@@ -48,8 +52,7 @@ void TempDir::Write(const std::string& relative, std::string_view bytes) const {
 void TempDir::WriteScrambled(const std::string& relative, std::string_view text) const {
     std::filesystem::path p = std::filesystem::path(path_) / relative;
     std::filesystem::create_directories(p.parent_path());
-    if (!WriteScrambledFile(std::string(text), p.string(), platform::SystemFileReplacer::Instance())
-             .Ok())
+    if (!WriteScrambledFile(SystemFiles(), std::string(text), p.string()).Ok())
         throw std::runtime_error("cannot write " + p.string());
 }
 

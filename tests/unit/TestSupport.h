@@ -4,9 +4,16 @@
 #include <string>
 #include <string_view>
 
+namespace lumeqa {
+class DataFiles;
+}
+
 // Helpers for the unit tests: fixtures are written in UTF-8 and turned into the engine's
 // encoding here.
 namespace lumeqa::test {
+
+// The data files of the system, as the program gives them to its engine.
+DataFiles* SystemFiles();
 
 // UTF-8 text to GB18030.
 std::string G(std::string_view utf8);

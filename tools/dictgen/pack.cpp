@@ -4,7 +4,7 @@
 //
 // Each IN is read as bytes and written to OUT with WriteScrambledFile, so the container format
 // is always the one the engine reads.
-#include "ScrambledFile.h"
+#include "DataFileAccess.h"
 #include "SystemFileReplacer.h"
 
 #include <cstdio>
@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "lumeqa-pack: %s holds a NUL byte\n", argv[i]);
             return 1;
         }
-        if (!lumeqa::WriteScrambledFile(text, argv[i + 1],
-                                        lumeqa::platform::SystemFileReplacer::Instance())
+        if (!lumeqa::WriteScrambledFile(&lumeqa::platform::SystemDataFiles::Instance(), text,
+                                        argv[i + 1])
                  .Ok()) {
             std::fprintf(stderr, "lumeqa-pack: cannot write %s\n", argv[i + 1]);
             return 1;

@@ -27,6 +27,7 @@
 #include "Engine.h"
 #include "Gb18030.h"
 #include "Options.h"
+#include "SystemFileReplacer.h"
 #include "TextCodec.h"
 
 #include <algorithm>
@@ -330,6 +331,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> sentences, gold;
     if (every) {
         Engine engine;
+        engine.SetDataFiles(&lumeqa::platform::SystemDataFiles::Instance());
         engine.LoadDictionariesFrom(data, settings);
         engine.SetLiteralSearches(literal);
         if (engine.Stores().ReadingTable.empty()) {
@@ -351,6 +353,7 @@ int main(int argc, char** argv) {
     }
 
     Engine engine;
+    engine.SetDataFiles(&lumeqa::platform::SystemDataFiles::Instance());
     auto start = std::chrono::steady_clock::now();
     engine.LoadDictionariesFrom(data, settings);
     engine.SetLiteralSearches(literal);
