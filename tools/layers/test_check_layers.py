@@ -64,7 +64,8 @@ class Includes(unittest.TestCase):
              'app/Other.cpp:1: #include "../engine/Engine.h" is not a bare file name'),
             ("app/Other.cpp", '#include "Missing.h"\n',
              'app/Other.cpp:1: #include "Missing.h" names no header of the tree'),
-            ("res/Draw.cpp", "#include <QImage>\n", "res/Draw.cpp: in no folder of the layer table"),
+            ("res/Draw.cpp", "#include <QImage>\n",
+             "res/Draw.cpp: in no folder of the layer table"),
             ("tests/Twice/Engine.h", "#pragma once\n",
              "header name held twice: Engine.h: engine/Engine.h, tests/Twice/Engine.h"),
         ]
@@ -89,7 +90,8 @@ class Includes(unittest.TestCase):
         self.assertEqual(run(files, generated={"msg_export.h": "platform/msg"}), [])
 
     def test_build_folders_are_not_read(self):
-        files = {**BASE, "build/CMakeCache.txt": "", "build/moc_Main.cpp": '#include "../app/Main.h"\n',
+        files = {**BASE,
+                 "build/CMakeCache.txt": "", "build/moc_Main.cpp": '#include "../app/Main.h"\n',
                  "out/CMakeCache.txt": "", "out/app/moc_Main.cpp": '#include "../../app/Main.h"\n'}
         self.assertEqual(run(files), [])
 
@@ -97,8 +99,9 @@ class Includes(unittest.TestCase):
 class Allowances(unittest.TestCase):
     def test_an_allowed_include_passes_and_only_that_one(self):
         files = {**BASE, "engine/A.cpp": '#include "TextCodec.h"\n#include "Main.h"\n'}
-        self.assertEqual(run(files, allowed={("engine/A.cpp", "Main.h")}),
-                         ['engine/A.cpp:1: #include "TextCodec.h": engine -> platform/core (upward)'])
+        self.assertEqual(
+            run(files, allowed={("engine/A.cpp", "Main.h")}),
+            ['engine/A.cpp:1: #include "TextCodec.h": engine -> platform/core (upward)'])
 
     def test_an_allowance_whose_include_went_is_reported(self):
         self.assertEqual(run(BASE, allowed={("engine/A.cpp", "Main.h")}),
