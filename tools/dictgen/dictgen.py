@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import lexicon as lx  # noqa: E402
 import phrases  # noqa: E402
 import sources  # noqa: E402
+import syllabary  # noqa: E402
 import tables  # noqa: E402
 
 # Words listed in a phrase table must have at least this jieba frequency (CC-CEDICT's words
@@ -453,7 +454,7 @@ def main(argv):
                     syllables.add(nxt[:-1])
     zh = {}
     for s in sorted(syllables):
-        z = tables.zhuyin(s)
+        z = syllabary.zhuyin(s)
         if z is None:
             raise SystemExit("no zhuyin form for syllable %r" % s)
         zh[s] = z

@@ -11,6 +11,8 @@ import re
 import subprocess
 import unicodedata
 
+import syllabary
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 
@@ -109,8 +111,7 @@ def marked_to_digits(syllable):
 
 def is_syllable(reading):
     """A toned syllable of Mandarin as stored ("xx5", cedict's unknown reading, is none)."""
-    import tables  # the syllable inventory lives with the zhuyin table
-    return bool(SYLLABLE.fullmatch(reading)) and tables.zhuyin(reading[:-1]) is not None
+    return bool(SYLLABLE.fullmatch(reading)) and syllabary.zhuyin(reading[:-1]) is not None
 
 
 def normalize_digits(syllable):

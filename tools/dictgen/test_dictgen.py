@@ -4,6 +4,7 @@
     python3 -B tools/dictgen/test_dictgen.py
 """
 
+import ast
 import os
 import sys
 import unittest
@@ -395,6 +396,60 @@ class ModalParticles(unittest.TestCase):
             "吗": ["ma5"],  # no tag
         }
         self.assertEqual(dictgen.modal_particles(tags, lines), "啦la5\n呀ya5\n")  # in GB order
+
+
+def generator_imports(folder):
+    """{module: the generator's modules it imports anywhere in its text} for a folder's *.py."""
+    names = {f[:-3] for f in os.listdir(folder) if f.endswith(".py")}
+    graph = {}
+    for name in names:
+        with open(os.path.join(folder, name + ".py"), encoding="utf-8") as f:
+            tree = ast.parse(f.read())
+        used = set()
+        for node in ast.walk(tree):
+            if isinstance(node, ast.Import):
+                used.update(a.name for a in node.names)
+            elif isinstance(node, ast.ImportFrom) and node.module:
+                used.add(node.module)
+        graph[name] = used & names - {name}
+    return graph
+
+
+def import_cycle(graph):
+    """A list of modules that import one another in a ring, or None."""
+    state = {}
+
+    def visit(name, path):
+        state[name] = "open"
+        for other in sorted(graph[name]):
+            if state.get(other) == "open":
+                return path[path.index(other):] + [other]
+            if other not in state:
+                found = visit(other, path + [other])
+                if found:
+                    return found
+        state[name] = "done"
+        return None
+
+    for name in sorted(graph):
+        if name not in state:
+            found = visit(name, [name])
+            if found:
+                return found
+    return None
+
+
+class Modules(unittest.TestCase):
+    def test_a_ring_of_imports_is_found_even_inside_a_function(self):
+        graph = {"a": {"b"}, "b": {"c"}, "c": {"a"}, "d": {"a"}}
+        self.assertEqual(import_cycle(graph), ["a", "b", "c", "a"])
+        self.assertIsNone(import_cycle({"a": {"b"}, "b": set(), "c": {"a", "b"}}))
+
+    def test_the_generator_s_modules_import_one_another_without_a_ring(self):
+        graph = generator_imports(os.path.dirname(os.path.abspath(__file__)))
+        self.assertIn("sources", graph["tables"])
+        self.assertIsNone(import_cycle(graph))
+
 
 if __name__ == "__main__":
     unittest.main()
