@@ -6,7 +6,7 @@
 #include "MecabReverseConversion.h"
 #include "PinyinLibraryLink.h"
 #include "SystemFacts.h"
-#include "SystemFileReplacer.h"
+#include "SystemDataFiles.h"
 #include "X11DesktopWindows.h"
 #include "X11KeySynthesizer.h"
 #include "X11Windows.h"

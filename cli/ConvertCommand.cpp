@@ -2,7 +2,7 @@
 
 #include "MecabReverseConversion.h"
 #include "Options.h"
-#include "SystemFileReplacer.h"
+#include "SystemDataFiles.h"
 #include "TextCodec.h"
 
 namespace lumeqa::cli {

@@ -1,4 +1,4 @@
-#include "SystemFileReplacer.h"
+#include "SystemDataFiles.h"
 
 #include "AtomicFile.h"
 

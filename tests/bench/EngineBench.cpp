@@ -10,7 +10,7 @@
 #include "Gb18030.h"
 #include "Options.h"
 #include "ScratchFolder.h"
-#include "SystemFileReplacer.h"
+#include "SystemDataFiles.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -8,7 +8,7 @@
 #include "Engine.h"
 #include "Gb18030.h"
 #include "ScratchFolder.h"
-#include "SystemFileReplacer.h"
+#include "SystemDataFiles.h"
 #include "WordLists.h"
 
 #include <benchmark/benchmark.h>

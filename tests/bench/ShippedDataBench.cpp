@@ -10,7 +10,7 @@
 #include "Footprint.h"
 
 #include "Engine.h"
-#include "SystemFileReplacer.h"
+#include "SystemDataFiles.h"
 
 #include <benchmark/benchmark.h>
 

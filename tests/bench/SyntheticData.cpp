@@ -1,7 +1,7 @@
 #include "SyntheticData.h"
 
 #include "DataFileAccess.h"
-#include "SystemFileReplacer.h"
+#include "SystemDataFiles.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // Writes a scrambled data file for the tests: reads UTF-8 text from standard input and
 // writes it, in the engine's encoding, scrambled to the file named by the argument.
 #include "DataFileAccess.h"
-#include "SystemFileReplacer.h"
+#include "SystemDataFiles.h"
 #include "TextCodec.h"
 
 #include <iostream>

@@ -5,7 +5,7 @@
 #include "MemoryHtmlClipboard.h"
 #include "OfficeTestSupport.h"
 #include "StackedLayoutCheck.h"
-#include "SystemFileReplacer.h"
+#include "SystemDataFiles.h"
 #include "WordApplicationServer.h"
 #include "WordFastExport.h"
 

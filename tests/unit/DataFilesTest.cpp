@@ -1,6 +1,6 @@
 // The engine's data files on the file system: what a read finds at a path.
 #include "Services.h"
-#include "SystemFileReplacer.h"
+#include "SystemDataFiles.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "HtmlFile.h"
 #include "IniFile.h"
 #include "ScrambledFile.h"
-#include "SystemFileReplacer.h"
+#include "SystemDataFiles.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

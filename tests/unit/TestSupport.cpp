@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "DataFileAccess.h"
-#include "SystemFileReplacer.h"
+#include "SystemDataFiles.h"
 #include "TextCodec.h"
 
 #include <cstdlib>

@@ -5,7 +5,7 @@
 // Each IN is read as bytes and written to OUT with WriteScrambledFile, so the container format
 // is always the one the engine reads.
 #include "DataFileAccess.h"
-#include "SystemFileReplacer.h"
+#include "SystemDataFiles.h"
 
 #include <cstdio>
 #include <fstream>

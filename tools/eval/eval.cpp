@@ -27,7 +27,7 @@
 #include "Engine.h"
 #include "Gb18030.h"
 #include "Options.h"
-#include "SystemFileReplacer.h"
+#include "SystemDataFiles.h"
 #include "TextCodec.h"
 
 #include <algorithm>
