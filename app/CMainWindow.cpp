@@ -41,7 +41,6 @@
 #include "OfficeExportCommands.h"
 #include "OptionControls.h"
 #include "Options.h"
-#include "PassRunner.h"
 #include "PinyinLetters.h"
 #include "ProgramState.h"
 #include "ProgressBarLink.h"
@@ -49,6 +48,7 @@
 #include "QtColor.h"
 #include "ReadingApplier.h"
 #include "ReplaceListLoader.h"
+#include "RequestFromSettings.h"
 #include "ResourceImages.h"
 #include "ResultBoxFormatter.h"
 #include "ScrambledFile.h"
@@ -279,10 +279,6 @@ bool CMainWindow::OnInitDialog() {
 
     ReplaceListLoader(*context_.settingsFile)
         .LoadReplaceList(engine.NeedReplace, engine.ReplaceList);
-    engine.MarkLeft = settings.MarkLeft;
-    engine.MarkRight = settings.MarkRight;
-    engine.MarkFront = settings.MarkFront;
-    engine.MarkEnd = settings.MarkEnd;
     // What a replacement killed half-way (a crash, a power cut) left beside the data.
     platform::RemoveLeftoverTemporaryFiles(JoinDataPath(context_.workingDirectory, "dat"));
     engine.LoadDictionaries(context_.workingDirectory, DictionarySettings());
@@ -405,21 +401,29 @@ void CMainWindow::Convert() {
         state.ReadingsEdited = false;
     }
 
-    if (IsChecked(ids::Segment)) {
+    if (IsChecked(ids::Segment))
         word |= OptSegment;
+    ConversionRequest request = RequestFromSettings(settings, state, word);
+    if (request.Segments()) {
+        // Segmented here: the input box shows the segmented text, the undo keeps the text
+        // before, and the line wrap comes after the segmentation.
         state.SegmentUndoText = inputText_;
         std::string segmented;
         if (engine.SegmentText(inputText_, segmented))
             inputText_ = std::move(segmented);
+        request.SegmentFirst = false;
     }
 
+    ConversionResult converted;
     if (settings.WrapLinesOn && !settings.KanaMode) {
         std::string wrapped;
         LineBreaker(settings.SplitLine).InsertLineBreaks(inputText_, wrapped);
-        PassRunner(engine, settings.KanaMode).Run(wrapped, word, resultText_);
+        converted = engine.Convert(request, wrapped);
     } else {
-        PassRunner(engine, settings.KanaMode).Run(inputText_, word, resultText_);
+        converted = engine.Convert(request, inputText_);
     }
+    resultText_ = std::move(converted.Text);
+    polyphonesFound_ = std::move(converted.PolyphonesFound);
 
     state.LastOptions = word;
     ShowStrings();
@@ -431,8 +435,8 @@ void CMainWindow::FormatResultBox() {
         return;
     result_->setFocus();
     ResultBoxFormatter(*result_).Format(
-        resultFont_, (context_.state->LastOptions & OptEditPolyphones) != 0,
-        context_.engine->PolyphonesFound, ToQColor(context_.settings->PolyphoneColor));
+        resultFont_, (context_.state->LastOptions & OptEditPolyphones) != 0, polyphonesFound_,
+        ToQColor(context_.settings->PolyphoneColor));
 }
 
 void CMainWindow::OnOK() {
@@ -537,12 +541,12 @@ void CMainWindow::OnFontSize() {
 }
 
 void CMainWindow::OnOrvena() {
-    context_.engine->OrvenaOn = IsChecked(ids::Orvena);
+    context_.state->OrvenaOn = IsChecked(ids::Orvena);
     Convert();
 }
 
 void CMainWindow::OnWubi() {
-    context_.engine->WubiOutput = IsChecked(ids::Wubi) ? context_.settings->WubiVer : 0;
+    context_.state->WubiOutput = IsChecked(ids::Wubi) ? context_.settings->WubiVer : 0;
     Convert();
 }
 
@@ -552,7 +556,7 @@ void CMainWindow::OnWubiVersion() {
     SetItemText(ids::Wubi, texts::WubiCaption(settings.WubiVer));
     saver_->SaveWubiVer(settings.WubiVer);
     if (IsChecked(ids::Wubi))
-        context_.engine->WubiOutput = settings.WubiVer;
+        context_.state->WubiOutput = settings.WubiVer;
     Convert();
 }
 
@@ -642,8 +646,10 @@ LRESULT CMainWindow::OnGetWordConvert(WPARAM captured, LPARAM reply) {
         text ? std::string_view(text, strnlen(text, capture::TipReply::BufferSize))
              : std::string_view();
     const std::string answer =
-        capture::CaptureConverter(*context_.engine, context_.settings->KanaMode)
-            .Convert(view, context_.state->LastOptions);
+        capture::CaptureConverter(
+            *context_.engine,
+            RequestFromSettings(*context_.settings, *context_.state, context_.state->LastOptions))
+            .Convert(view);
     capture::TipReply::Write(answer, buffer);
     return 0;
 }
@@ -763,14 +769,11 @@ void CMainWindow::OnWrapDialog() {
 
 void CMainWindow::OnOtherSettings() {
     AppSettings& settings = *context_.settings;
-    Engine& engine = *context_.engine;
     COtherSettingsDlg dialog(settings, *context_.services.messageBoxes, this);
     if (dialog.DoModal() != IDOK)
         return;
     settings.DouyinTimer = dialog.DouyinTimer();
     saver_->SaveDouyinTimer(settings.DouyinTimer);
-    engine.ThirdToneOn = settings.ShangShengBianDiao != 0;
-    engine.YiQiBaBuOn = settings.YiQiBaBu != 0;
     settings.MarkLeft = dialog.MarkLeft();
     settings.MarkRight = dialog.MarkRight();
     saver_->SaveShangSheng(settings.ShangShengBianDiao);
@@ -780,12 +783,8 @@ void CMainWindow::OnOtherSettings() {
     settings.MarkFront = dialog.MarkFront();
     settings.MarkEnd = dialog.MarkEnd();
     saver_->SaveSentenceMarks(settings.MarkFront, settings.MarkEnd);
-    engine.MarkLeft = settings.MarkLeft;
-    engine.MarkRight = settings.MarkRight;
-    engine.MarkFront = settings.MarkFront;
-    engine.MarkEnd = settings.MarkEnd;
-    if (engine.ThirdToneOn)
-        engine.LoadSandhiWordsIfEmpty(context_.workingDirectory);
+    if (settings.ShangShengBianDiao != 0)
+        context_.engine->LoadSandhiWordsIfEmpty(context_.workingDirectory);
     Convert();
 }
 
@@ -890,7 +889,8 @@ LRESULT CMainWindow::OnDuoYinHover(WPARAM text, LPARAM point) {
     if (result_)
         screen = result_->viewport()->mapToGlobal(screen);
     std::string list;
-    if (!context_.engine->ListReadings(character, context_.state->LastOptions, list))
+    if (!context_.engine->ListReadings(character, context_.state->LastOptions,
+                                       context_.state->OrvenaOn, list))
         return 0;
     duoYinList_ = character + list;
     duoYinPopup_->SetLook(duoYinPopup_->FontSize(), ToQColor(settings.BackColor),
@@ -968,7 +968,8 @@ void CMainWindow::OnEditReading() {
         return;
     }
     duoYinPos_ = start;
-    if (engine.WubiOutput != 0) {
+    const ProgramState& state = *context_.state;
+    if (state.WubiOutput != 0) {
         boxes.MessageBox(this, QString::fromUtf8("五笔编码,不能编辑当前汉字拼音!"), QString(),
                          MB_OK);
         return;
@@ -978,12 +979,13 @@ void CMainWindow::OnEditReading() {
                          MB_OK);
         return;
     }
-    std::string alone = character;
-    std::string stored;
-    if (engine.OrvenaOn)
-        engine.ConvertTextOrvena(alone, OptToneDigits | OptHanziOnly, stored);
-    else
-        engine.ConvertText(alone, OptToneDigits | OptHanziOnly, stored);
+    // The character's stored reading: converted alone, with tone digits and without the
+    // character, by the Orvena pass or the standard one as the switch says.
+    ConversionRequest request =
+        RequestFromSettings(*context_.settings, state, OptToneDigits | OptHanziOnly);
+    request.ChosenPass =
+        state.OrvenaOn ? ConversionRequest::Pass::Orvena : ConversionRequest::Pass::Standard;
+    std::string stored = engine.Convert(request, character).Text;
     while (!stored.empty() && std::isspace(static_cast<unsigned char>(stored.back())))
         stored.pop_back();
     while (!stored.empty() && std::isspace(static_cast<unsigned char>(stored.front())))
@@ -992,7 +994,7 @@ void CMainWindow::OnEditReading() {
     if (dialog.DoModal() != IDOK)
         return;
     std::string reading = dialog.Reading();
-    RenderReading(reading, context_.state->LastOptions, engine.Stores().ZhuyinMap, engine.OrvenaOn);
+    RenderReading(reading, state.LastOptions, engine.Stores().ZhuyinMap, state.OrvenaOn);
     duoYinList_ = character;
     SendMessage(Handle(), WM_DUOYIN_APPLY, reinterpret_cast<WPARAM>(reading.c_str()), 0);
     // The selection as it was, over the character wherever the edit moved it.

@@ -102,22 +102,22 @@ TEST_F(MainWindowTest, TheSwitchesChooseThePass) {
     const std::uint32_t word = FirstStartWord;
 
     Click(ids::Orvena);
-    EXPECT_TRUE(engine.OrvenaOn);
+    EXPECT_TRUE(state.OrvenaOn);
     EXPECT_EQ(ResultUtf8(), Expected(Text, word, Pass::Orvena));
     EXPECT_NE(ResultUtf8(), Expected(Text, word));
 
     // Wubi output wins over Orvena output.
     Click(ids::Wubi);
-    EXPECT_EQ(engine.WubiOutput, 1);
+    EXPECT_EQ(state.WubiOutput, 1);
     EXPECT_EQ(ResultUtf8(), Expected(Text, word, Pass::Standard, 1));
     EXPECT_NE(ResultUtf8(), Expected(Text, word, Pass::Orvena));
 
     Click(ids::Wubi);
-    EXPECT_EQ(engine.WubiOutput, 0);
+    EXPECT_EQ(state.WubiOutput, 0);
     EXPECT_EQ(ResultUtf8(), Expected(Text, word, Pass::Orvena));
 
     Click(ids::Orvena);
-    EXPECT_FALSE(engine.OrvenaOn);
+    EXPECT_FALSE(state.OrvenaOn);
     EXPECT_EQ(ResultUtf8(), Expected(Text, word));
 }
 
@@ -129,18 +129,18 @@ TEST_F(MainWindowTest, TheWubiVersionCommandSwitchesCaptionSettingAndOutput) {
     EXPECT_EQ(settings.WubiVer, 2);
     EXPECT_EQ(SettingOnDisk("WubiVer"), "2");
     EXPECT_EQ(Button(ids::Wubi)->text(), QString::fromUtf8("输出五笔编码98"));
-    EXPECT_EQ(engine.WubiOutput, 0);
+    EXPECT_EQ(state.WubiOutput, 0);
     EXPECT_EQ(ResultUtf8(), Expected("中国", FirstStartWord));
     // Checked afterwards: the new version.
     Click(ids::Wubi);
-    EXPECT_EQ(engine.WubiOutput, 2);
+    EXPECT_EQ(state.WubiOutput, 2);
     EXPECT_EQ(ResultUtf8(), Expected("中国", FirstStartWord, Pass::Standard, 2));
     // Switched while checked: the output follows.
     Command(ids::CmdWubiVersion);
     EXPECT_EQ(settings.WubiVer, 1);
     EXPECT_EQ(SettingOnDisk("WubiVer"), "1");
     EXPECT_EQ(Button(ids::Wubi)->text(), QString::fromUtf8("输出五笔编码86"));
-    EXPECT_EQ(engine.WubiOutput, 1);
+    EXPECT_EQ(state.WubiOutput, 1);
     EXPECT_EQ(ResultUtf8(), Expected("中国", FirstStartWord, Pass::Standard, 1));
 }
 

@@ -27,6 +27,13 @@ using lumeqa::test::U;
 
 namespace {
 
+// A request of the standard pass with tone digits.
+ConversionRequest ToneDigits() {
+    ConversionRequest request;
+    request.Options = OptToneDigits;
+    return request;
+}
+
 class RecordingMessages : public MessageService {
   public:
     void ShowMessage(const std::string& text, const std::string& caption) override {
@@ -315,9 +322,7 @@ TEST(LoadDictionaries, EmptyFolderGivesEmptyStoresWithoutMessages) {
     EXPECT_TRUE(s.SandhiWords.empty());
     EXPECT_TRUE(messages.shown.empty());
     // Nothing found: characters are their own output.
-    std::string text = G("中a"), result;
-    engine.ConvertText(text, 0, result);
-    EXPECT_EQ(U(result), "中a");
+    EXPECT_EQ(U(engine.Convert({}, G("中a")).Text), "中a");
 }
 
 TEST(LoadDictionaries, OneMessagePerDamagedFile) {
@@ -357,9 +362,7 @@ TEST(LoadDictionaries, FullWidthSpacesBecomeAsciiInTextFilesOnly) {
     EXPECT_EQ(U(s.OrvenaPhraseTable), ".中\nzung1 中国\n");
 
     // The full-width space of the text file separates the reading from the phrases.
-    std::string text = G("中间"), result;
-    engine.ConvertText(text, OptToneDigits, result);
-    EXPECT_EQ(U(result), "zhong1间");
+    EXPECT_EQ(U(engine.Convert(ToneDigits(), G("中间")).Text), "zhong1间");
 }
 
 TEST(LoadDictionaries, FullWidthSpaceIsReplacedOnlyAsAWholeCharacter) {
@@ -378,11 +381,11 @@ TEST(LoadDictionaries, ShengpiziLineWinsOverTheShippedLine) {
     dir.Write("dat/shengpizi.txt", G("中zhong4\n"));
     Engine engine;
     engine.LoadDictionaries(dir.path(), {});
-    std::string text = G("中国"), result;
-    engine.ConvertText(text, OptToneDigits, result);
-    EXPECT_EQ(U(result), "zhong4guo2");
+    EXPECT_EQ(U(engine.Convert(ToneDigits(), G("中国")).Text), "zhong4guo2");
 }
 
+// The switches themselves are the conversion request's (the callers take them from the same
+// settings); the load reads the third-tone word list only with the switch on.
 TEST(LoadDictionaries, SandhiSwitchesAndWordList) {
     TempDir dir;
     dir.Write("dat/shangshengbiandiao.txt", G("美好\n"));
@@ -394,12 +397,8 @@ TEST(LoadDictionaries, SandhiSwitchesAndWordList) {
     for (const Case& c : {Case{true, false, "美好\n"}, Case{false, true, ""}}) {
         SCOPED_TRACE(c.thirdTone);
         Engine engine;
-        engine.ThirdToneOn = !c.thirdTone;
-        engine.YiQiBaBuOn = !c.yiqibabu;
         engine.LoadDictionaries(dir.path(),
                                 {.ThirdToneSandhi = c.thirdTone, .YiQiBaBu = c.yiqibabu});
-        EXPECT_EQ(engine.ThirdToneOn, c.thirdTone);
-        EXPECT_EQ(engine.YiQiBaBuOn, c.yiqibabu);
         EXPECT_EQ(U(engine.Stores().SandhiWords), c.words);
     }
 }
@@ -564,16 +563,12 @@ TEST(Reload, NewShippedTextReplacesTheOld) {
     dir.Write("dat/shengpizi.txt", G("国guo2\n"));
     Engine engine;
     engine.LoadDictionaries(dir.path(), {});
-    std::string before = G("中国"), converted;
-    engine.ConvertText(before, OptToneDigits, converted);
-    EXPECT_EQ(U(converted), "zhong1guo2");
+    EXPECT_EQ(U(engine.Convert(ToneDigits(), G("中国")).Text), "zhong1guo2");
     dir.WriteScrambled("dat/e3.dat", G("中zhong4\n"));
     std::filesystem::remove(dir.path() + "/dat/shengpizi.txt");
     engine.LoadDictionaries(dir.path(), {});
     EXPECT_EQ(U(engine.Stores().ReadingTable), "中zhong4\n");
-    std::string text = G("中国"), result;
-    engine.ConvertText(text, OptToneDigits, result);
-    EXPECT_EQ(U(result), "zhong4国");
+    EXPECT_EQ(U(engine.Convert(ToneDigits(), G("中国")).Text), "zhong4国");
 }
 
 // ---------------------------------------------------------------------------------------------
