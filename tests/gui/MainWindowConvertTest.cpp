@@ -329,3 +329,27 @@ TEST_F(MainWindowTest, TypingGoesOnAtTheCaretAfterEnter) {
     EXPECT_EQ(InputUtf8(), "ab\ncd\n");
     EXPECT_EQ(ResultUtf8(), Expected("ab\r\ncd\r\n", FirstStartWord));
 }
+
+TEST_F(MainWindowTest, AKanaConversionColoursNoneOfThePolyphonesFoundBefore) {
+    FakeReverseConversion japanese("MeCab (IME Standard)");
+    inputServices = {&japanese};
+    WriteSettings("[Dialog]\nDuoYinZiColor=00A000\n");
+    Open();
+    SetInputUtf8("为中国行");
+    Click(ids::LayoutHanziLeft);
+    Click(ids::EditPolyphones);
+    ASSERT_TRUE(state.LastOptions & OptEditPolyphones);
+    const QColor polyphone = QColor(0, 0xA0, 0);
+    const size_t first = W().ResultBox()->TextGb().find(G("为"));
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_EQ(W().ResultBox()->CharColor(static_cast<int>(first)), polyphone);
+    // The kana pass finds no polyphones: the characters it copies (no reading is known for
+    // them) stay in the default colour.
+    Click(ids::Kana);
+    ASSERT_TRUE(settings.KanaMode);
+    ASSERT_TRUE(state.LastOptions & OptEditPolyphones);
+    const std::string text = W().ResultBox()->TextGb();
+    ASSERT_NE(text.find(G("为中国行")), std::string::npos) << U(text);
+    for (size_t i = 0; i < text.size(); ++i)
+        EXPECT_NE(W().ResultBox()->CharColor(static_cast<int>(i)), polyphone) << i;
+}
