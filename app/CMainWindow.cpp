@@ -45,7 +45,6 @@
 #include "OfficeExportCommands.h"
 #include "OptionControls.h"
 #include "Options.h"
-#include "PassRunner.h"
 #include "PinyinLetters.h"
 #include "ProgramState.h"
 #include "ProgressBarLink.h"
@@ -53,6 +52,7 @@
 #include "QtColor.h"
 #include "ReadingApplier.h"
 #include "ReplaceListLoader.h"
+#include "RequestFromSettings.h"
 #include "ResourceImages.h"
 #include "ResultBoxFormatter.h"
 #include "SettingsExportStyleStore.h"
@@ -281,10 +281,6 @@ bool CMainWindow::OnInitDialog() {
 
     ReplaceListLoader(*context_.settingsFile)
         .LoadReplaceList(engine.NeedReplace, engine.ReplaceList);
-    engine.MarkLeft = settings.MarkLeft;
-    engine.MarkRight = settings.MarkRight;
-    engine.MarkFront = settings.MarkFront;
-    engine.MarkEnd = settings.MarkEnd;
     // What a replacement killed half-way (a crash, a power cut) left beside the data.
     platform::RemoveLeftoverTemporaryFiles(JoinDataPath(context_.workingDirectory, "dat"));
     engine.LoadDictionaries(context_.workingDirectory, DictionarySettings());
@@ -407,21 +403,29 @@ void CMainWindow::Convert() {
         state.ReadingsEdited = false;
     }
 
-    if (IsChecked(ids::Segment)) {
+    if (IsChecked(ids::Segment))
         word |= OptSegment;
+    ConversionRequest request = RequestFromSettings(settings, state, word);
+    if (request.Segments()) {
+        // Segmented here: the input box shows the segmented text, the undo keeps the text
+        // before, and the line wrap comes after the segmentation.
         state.SegmentUndoText = inputText_;
         std::string segmented;
         if (engine.SegmentText(inputText_, segmented))
             inputText_ = std::move(segmented);
+        request.SegmentFirst = false;
     }
 
+    ConversionResult converted;
     if (settings.WrapLinesOn && !settings.KanaMode) {
         std::string wrapped;
         LineBreaker(settings.SplitLine).InsertLineBreaks(inputText_, wrapped);
-        PassRunner(engine, settings.KanaMode).Run(wrapped, word, resultText_);
+        converted = engine.Convert(request, wrapped);
     } else {
-        PassRunner(engine, settings.KanaMode).Run(inputText_, word, resultText_);
+        converted = engine.Convert(request, inputText_);
     }
+    resultText_ = std::move(converted.Text);
+    polyphonesFound_ = std::move(converted.PolyphonesFound);
 
     state.LastOptions = word;
     ShowStrings();
@@ -433,8 +437,8 @@ void CMainWindow::FormatResultBox() {
         return;
     result_->setFocus();
     ResultBoxFormatter(*result_).Format(
-        resultFont_, (context_.state->LastOptions & OptEditPolyphones) != 0,
-        context_.engine->PolyphonesFound, ToQColor(context_.settings->PolyphoneColor));
+        resultFont_, (context_.state->LastOptions & OptEditPolyphones) != 0, polyphonesFound_,
+        ToQColor(context_.settings->PolyphoneColor));
 }
 
 void CMainWindow::OnOK() {
@@ -537,12 +541,12 @@ void CMainWindow::OnFontSize() {
 }
 
 void CMainWindow::OnOrvena() {
-    context_.engine->OrvenaOn = IsChecked(ids::Orvena);
+    context_.state->OrvenaOn = IsChecked(ids::Orvena);
     Convert();
 }
 
 void CMainWindow::OnWubi() {
-    context_.engine->WubiOutput = IsChecked(ids::Wubi) ? context_.settings->WubiVer : 0;
+    context_.state->WubiOutput = IsChecked(ids::Wubi) ? context_.settings->WubiVer : 0;
     Convert();
 }
 
@@ -552,7 +556,7 @@ void CMainWindow::OnWubiVersion() {
     SetItemText(ids::Wubi, texts::WubiCaption(settings.WubiVer));
     saver_->SaveWubiVer(settings.WubiVer);
     if (IsChecked(ids::Wubi))
-        context_.engine->WubiOutput = settings.WubiVer;
+        context_.state->WubiOutput = settings.WubiVer;
     Convert();
 }
 
@@ -637,8 +641,10 @@ void CMainWindow::OnGetWordConvert(const messages::GetWordConvert& request) {
     if (!request.reply)
         return;
     const std::string answer =
-        capture::CaptureConverter(*context_.engine, context_.settings->KanaMode)
-            .Convert(request.captured, context_.state->LastOptions);
+        capture::CaptureConverter(
+            *context_.engine,
+            RequestFromSettings(*context_.settings, *context_.state, context_.state->LastOptions))
+            .Convert(request.captured);
     capture::TipReply::Write(answer, *request.reply);
 }
 
@@ -759,14 +765,11 @@ void CMainWindow::OnWrapDialog() {
 
 void CMainWindow::OnOtherSettings() {
     AppSettings& settings = *context_.settings;
-    Engine& engine = *context_.engine;
     COtherSettingsDlg dialog(settings, *context_.services.messageBoxes, this);
     if (dialog.DoModal() != IDOK)
         return;
     settings.DouyinTimer = dialog.DouyinTimer();
     saver_->SaveDouyinTimer(settings.DouyinTimer);
-    engine.ThirdToneOn = settings.ShangShengBianDiao != 0;
-    engine.YiQiBaBuOn = settings.YiQiBaBu != 0;
     settings.MarkLeft = dialog.MarkLeft();
     settings.MarkRight = dialog.MarkRight();
     saver_->SaveShangSheng(settings.ShangShengBianDiao);
@@ -776,12 +779,8 @@ void CMainWindow::OnOtherSettings() {
     settings.MarkFront = dialog.MarkFront();
     settings.MarkEnd = dialog.MarkEnd();
     saver_->SaveSentenceMarks(settings.MarkFront, settings.MarkEnd);
-    engine.MarkLeft = settings.MarkLeft;
-    engine.MarkRight = settings.MarkRight;
-    engine.MarkFront = settings.MarkFront;
-    engine.MarkEnd = settings.MarkEnd;
-    if (engine.ThirdToneOn)
-        engine.LoadSandhiWordsIfEmpty(context_.workingDirectory);
+    if (settings.ShangShengBianDiao != 0)
+        context_.engine->LoadSandhiWordsIfEmpty(context_.workingDirectory);
     Convert();
 }
 
@@ -884,7 +883,8 @@ void CMainWindow::OnDuoYinHover(const messages::DuoYinHover& hover) {
     if (result_)
         screen = result_->viewport()->mapToGlobal(screen);
     std::string list;
-    if (!context_.engine->ListReadings(character, context_.state->LastOptions, list))
+    if (!context_.engine->ListReadings(character, context_.state->LastOptions,
+                                       context_.state->OrvenaOn, list))
         return;
     duoYinList_ = character + list;
     duoYinPopup_->SetLook(duoYinPopup_->FontSize(), ToQColor(settings.BackColor),
@@ -959,7 +959,8 @@ void CMainWindow::OnEditReading() {
         return;
     }
     duoYinPos_ = start;
-    if (engine.WubiOutput != 0) {
+    const ProgramState& state = *context_.state;
+    if (state.WubiOutput != 0) {
         boxes.MessageBox(this, QString::fromUtf8("五笔编码,不能编辑当前汉字拼音!"), QString(),
                          MB_OK);
         return;
@@ -969,12 +970,13 @@ void CMainWindow::OnEditReading() {
                          MB_OK);
         return;
     }
-    std::string alone = character;
-    std::string stored;
-    if (engine.OrvenaOn)
-        engine.ConvertTextOrvena(alone, OptToneDigits | OptHanziOnly, stored);
-    else
-        engine.ConvertText(alone, OptToneDigits | OptHanziOnly, stored);
+    // The character's stored reading: converted alone, with tone digits and without the
+    // character, by the Orvena pass or the standard one as the switch says.
+    ConversionRequest request =
+        RequestFromSettings(*context_.settings, state, OptToneDigits | OptHanziOnly);
+    request.ChosenPass =
+        state.OrvenaOn ? ConversionRequest::Pass::Orvena : ConversionRequest::Pass::Standard;
+    std::string stored = engine.Convert(request, character).Text;
     while (!stored.empty() && std::isspace(static_cast<unsigned char>(stored.back())))
         stored.pop_back();
     while (!stored.empty() && std::isspace(static_cast<unsigned char>(stored.front())))
@@ -983,7 +985,7 @@ void CMainWindow::OnEditReading() {
     if (dialog.DoModal() != IDOK)
         return;
     std::string reading = dialog.Reading();
-    RenderReading(reading, context_.state->LastOptions, engine.Stores().ZhuyinMap, engine.OrvenaOn);
+    RenderReading(reading, state.LastOptions, engine.Stores().ZhuyinMap, state.OrvenaOn);
     duoYinList_ = character;
     messages::SendDuoYinApply(Handle(), reading);
     // The selection as it was, over the character wherever the edit moved it.

@@ -182,6 +182,8 @@ class CMainWindow : public platform::CDialog {
     std::unique_ptr<exports::OfficeExportCommands> officeExports_;
     std::string inputText_;
     std::string resultText_;
+    // The characters with phrase lines the last conversion met: the result box colours them.
+    std::string polyphonesFound_;
     bool destroyed_ = false;
     // What the clipboard watch works through when the context gives nothing, and the watch.
     std::unique_ptr<platform::ClipboardService> systemClipboard_;

@@ -4,29 +4,31 @@
 #include "Engine.h"
 #include "LineBreaker.h"
 #include "Options.h"
-#include "PassRunner.h"
 #include "ProgramState.h"
+#include "RequestFromSettings.h"
 
 namespace lumeqa::app {
 
 void ReplaceConversion::Run(std::string& input, std::string& result) const {
-    const std::uint32_t word = state_.LastOptions;
-    if (word & OptSegment) {
+    ConversionRequest request = RequestFromSettings(settings_, state_, state_.LastOptions);
+    if (request.Segments()) {
+        // Segmented here: the input keeps the segmented text, the undo the text before, and
+        // the line wrap comes after the segmentation.
         state_.SegmentUndoText = input;
         std::string segmented;
         if (engine_.SegmentText(input, segmented))
             input = std::move(segmented);
+        request.SegmentFirst = false;
     }
-    const PassRunner passes(engine_, settings_.KanaMode);
     if (settings_.WrapLinesOn && !settings_.KanaMode) {
         std::string wrapped;
         LineBreaker(settings_.SplitLine).InsertLineBreaks(input, wrapped);
-        passes.Run(wrapped, word, result);
+        result = engine_.Convert(request, wrapped).Text;
     } else {
-        passes.Run(input, word, result);
+        result = engine_.Convert(request, input).Text;
     }
-    if ((word & (LayoutHanziLeft | LayoutPinyinLeft)) && !settings_.KanaMode)
-        result = engine_.MarkFront + result + engine_.MarkEnd;
+    if ((request.Options & (LayoutHanziLeft | LayoutPinyinLeft)) && !settings_.KanaMode)
+        result = request.MarkFront + result + request.MarkEnd;
 }
 
 } // namespace lumeqa::app

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "ConversionRequest.h"
+
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lumeqa {
 class Engine;
@@ -10,22 +12,22 @@ class Engine;
 
 namespace lumeqa::capture {
 
-// Converts the text captured under the mouse for the tip window, with the options word of the
-// last conversion: segmented when the word asks for it, through the pass the switches choose,
-// without the simulated line wrap and without the front and end marks. The window's own texts
-// are not touched, nor are the outputs the last pass left in the engine for the window.
+// Converts the text captured under the mouse for the tip window as the request asks (the
+// window's switches with the options word of its last conversion: segmented when the word asks
+// for it, through the pass the switches choose), without the simulated line wrap and without
+// the front and end marks around the result. The conversion has a result of its own, so the
+// window's texts and what its last conversion found are not touched.
 class CaptureConverter {
   public:
-    CaptureConverter(Engine& engine, bool kanaMode) : engine_(engine), kanaMode_(kanaMode) {}
+    CaptureConverter(Engine& engine, ConversionRequest request)
+        : engine_(engine), request_(std::move(request)) {}
 
     // The tip's text (TipReply): empty when the conversion fails.
-    std::string Convert(std::string_view captured, std::uint32_t lastOptions) const;
+    std::string Convert(std::string_view captured) const;
 
   private:
-    std::string Run(std::string_view captured, std::uint32_t lastOptions) const;
-
     Engine& engine_;
-    bool kanaMode_;
+    const ConversionRequest request_;
 };
 
 } // namespace lumeqa::capture

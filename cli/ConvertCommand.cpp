@@ -7,26 +7,33 @@
 
 namespace lumeqa::cli {
 
+ConversionRequest ConvertCommand::RequestFrom(const CliSettings& settings) {
+    ConversionRequest request;
+    request.ChosenPass = ConversionRequest::ChoosePass(
+        settings.Pass == CliPass::Kana, settings.Pass == CliPass::Orvena, settings.WubiOutput);
+    request.Options = settings.OptionsWord();
+    request.ThirdTone = settings.ThirdTone;
+    request.YiQiBaBu = settings.YiQiBaBu;
+    request.WubiOutput = settings.WubiOutput;
+    request.MarkLeft = platform::Utf8ToGb18030(settings.MarkLeft);
+    request.MarkRight = platform::Utf8ToGb18030(settings.MarkRight);
+    request.MarkFront = platform::Utf8ToGb18030(settings.MarkFront);
+    request.MarkEnd = platform::Utf8ToGb18030(settings.MarkEnd);
+    return request;
+}
+
 ConvertCommand::ConvertCommand(const CliSettings& settings, MessageService* messages,
                                TraditionalFolding* folding)
-    : options_(settings.OptionsWord()), pass_(settings.Pass) {
+    : request_(RequestFrom(settings)) {
     load_.ThirdToneSandhi = settings.ThirdTone;
     load_.YiQiBaBu = settings.YiQiBaBu;
     engine_.SetMessageService(messages);
     engine_.SetDataFiles(&platform::SystemDataFiles::Instance());
     engine_.SetTraditionalFolding(folding);
-    engine_.ThirdToneOn = settings.ThirdTone;
-    engine_.YiQiBaBuOn = settings.YiQiBaBu;
-    engine_.WubiOutput = settings.WubiOutput;
-    engine_.MarkLeft = platform::Utf8ToGb18030(settings.MarkLeft);
-    engine_.MarkRight = platform::Utf8ToGb18030(settings.MarkRight);
-    engine_.MarkFront = platform::Utf8ToGb18030(settings.MarkFront);
-    engine_.MarkEnd = platform::Utf8ToGb18030(settings.MarkEnd);
-    engine_.OrvenaOn = pass_ == CliPass::Orvena;
 }
 
 std::string ConvertCommand::Prepare() {
-    if (pass_ != CliPass::Kana)
+    if (request_.ChosenPass != ConversionRequest::Pass::Kana)
         return {};
     reverse_ = platform::MecabReverseConversion::Open();
     if (!reverse_)
@@ -40,26 +47,19 @@ void ConvertCommand::LoadData(const std::string& dataFolder) {
     engine_.LoadDictionariesFrom(dataFolder, load_);
 }
 
-ConvertCommand::Pass ConvertCommand::ChosenPass() const {
-    if (pass_ == CliPass::Kana)
-        return Pass::Kana;
-    if (engine_.WubiOutput != 0)
-        return Pass::Wubi;
-    return pass_ == CliPass::Orvena ? Pass::Orvena : Pass::Standard;
-}
-
 std::vector<std::string> ConvertCommand::NeededFiles() const {
-    switch (ChosenPass()) {
-    case Pass::Standard:
-        if (options_ & OptZhuyin)
+    const uint32_t options = request_.Options;
+    switch (request_.ChosenPass) {
+    case ConversionRequest::Pass::Standard:
+        if (request_.WubiOutput != 0)
+            return {"e9.dat"};
+        if (options & OptZhuyin)
             return {"e3.dat", "e2.dat", "e4.dat"};
         return {"e3.dat", "e2.dat"};
-    case Pass::Wubi:
-        return {"e9.dat"};
-    case Pass::Orvena:
+    case ConversionRequest::Pass::Orvena:
         return {"e8.dat", "e7.dat"};
-    case Pass::Kana:
-        if (options_ & OptHanziOnly) // romaji
+    case ConversionRequest::Pass::Kana:
+        if (options & OptHanziOnly) // romaji
             return {"e1.dat"};
         return {};
     }
@@ -76,26 +76,8 @@ std::vector<DataFileStatus> ConvertCommand::MissingData() const {
     return missing;
 }
 
-std::string ConvertCommand::Convert(std::string text) {
-    if (options_ & OptSegment) {
-        std::string segmented;
-        if (engine_.SegmentText(text, segmented))
-            text.swap(segmented);
-    }
-    std::string result;
-    switch (ChosenPass()) {
-    case Pass::Kana:
-        engine_.ConvertTextKana(text, options_, result);
-        break;
-    case Pass::Orvena:
-        engine_.ConvertTextOrvena(text, options_, result);
-        break;
-    case Pass::Standard:
-    case Pass::Wubi:
-        engine_.ConvertText(text, options_, result);
-        break;
-    }
-    return result;
+std::string ConvertCommand::Convert(std::string_view text) {
+    return engine_.Convert(request_, text).Text;
 }
 
 } // namespace lumeqa::cli

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumeqa {
@@ -15,8 +16,8 @@ class TraditionalFolding;
 
 namespace lumeqa::cli {
 
-// One conversion as the command line asks for it: an engine set up with the switches of the
-// settings, its data and the given services.
+// One conversion as the command line asks for it: the request the settings make, an engine with
+// its data and the given services.
 class ConvertCommand {
   public:
     ConvertCommand(const CliSettings& settings, MessageService* messages,
@@ -39,19 +40,19 @@ class ConvertCommand {
 
     // Converts a GB18030 text; the result is GB18030. With OptSegment the text is segmented
     // first (when the word lists can be read).
-    std::string Convert(std::string text);
+    std::string Convert(std::string_view text);
 
-    uint32_t Options() const { return options_; }
+    uint32_t Options() const { return request_.Options; }
+    const ConversionRequest& Request() const { return request_; }
+
+    // The request of the settings: kana readings win, then Wubi codes (the standard pass) over
+    // Orvena readings; the separators in GB18030.
+    static ConversionRequest RequestFrom(const CliSettings& settings);
 
   private:
-    enum class Pass { Standard, Wubi, Orvena, Kana };
-    // The pass that converts: Wubi codes win over Orvena readings.
-    Pass ChosenPass() const;
-
     LoadSettings load_;
     Engine engine_;
-    uint32_t options_;
-    CliPass pass_;
+    ConversionRequest request_;
     std::unique_ptr<ReverseConversion> reverse_;
 };
 

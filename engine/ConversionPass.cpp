@@ -43,7 +43,7 @@ void ConversionPass::Glue(std::string_view character, std::string& result) {
             out_->Push(' ');
         return;
     }
-    engine_.GlueCharacter(options_, previousAscii_, character, result, secondLine_);
+    layout_.GlueCharacter(options_, previousAscii_, character, result, secondLine_);
 }
 
 void ConversionPass::EmitInLayout(std::string_view character, std::string_view reading,
@@ -55,34 +55,28 @@ void ConversionPass::EmitInLayout(std::string_view character, std::string_view r
     if (readingsOnly_)
         result.append(reading);
     else
-        engine_.EmitCharacter(options_, character, reading, result, secondLine_);
+        layout_.EmitCharacter(options_, character, reading, result, secondLine_);
     LayoutEmitter::SpaceAfterSyllable(options_, result, secondLine_);
 }
 
-bool Engine::ConvertText(std::string& text, uint32_t options, std::string& result) {
-    ConversionPass(*this, options).Run(text, result);
-    return true;
-}
-
-void ConversionPass::Run(std::string& text, std::string& result) {
+void ConversionPass::Run(std::string_view input) {
     ProgressService* progress = engine_.Progress();
     if (progress)
         progress->Show();
+    std::string& result = conversion_.Text;
     result.clear();
     secondLine_.clear();
-    engine_.PolyphonesFound.clear();
-    result.reserve(text.size() * 3);
+    conversion_.PolyphonesFound.clear();
+    result.reserve(input.size() * 3);
     if (IsTwoLineLayout(options_))
-        secondLine_.reserve(text.size() * 3);
-    engine_.PolyphonesFound.reserve(text.size());
+        secondLine_.reserve(input.size() * 3);
+    conversion_.PolyphonesFound.reserve(input.size());
 
-    if ((options_ & OptTraditional) && engine_.Folding()) {
-        std::string folded;
-        if (engine_.Folding()->ToSimplified(text, folded))
-            text.swap(folded);
-    }
-    if (options_ & OptSegment)
-        engine_.ClearWord();
+    std::string folded;
+    std::string_view text = input;
+    if ((options_ & OptTraditional) && engine_.Folding() &&
+        engine_.Folding()->ToSimplified(std::string(input), folded))
+        text = folded;
     engine_.PassCache().Reset();
     std::optional<OutputText> out;
     if (readingsOnly_) {
@@ -90,22 +84,23 @@ void ConversionPass::Run(std::string& text, std::string& result) {
         out_ = &*out;
     }
     flags_ = engine_.CharacterFlagTable();
-    if ((options_ & OptSegment) && engine_.WubiOutput == 0) {
-        segmented_.emplace(engine_);
+    const bool wubi = request_.WubiOutput != 0;
+    if ((options_ & OptSegment) && !wubi) {
+        segmented_.emplace(engine_, conversion_.PolyphonesFound);
         segmented_->Build(text);
     }
-    if (engine_.ThirdToneOn && engine_.WubiOutput == 0)
-        plan_.emplace(engine_, segmented_ ? &*segmented_ : nullptr);
+    if (request_.ThirdTone && !wubi)
+        plan_.emplace(engine_, request_.YiQiBaBu, conversion_.PolyphonesFound,
+                      segmented_ ? &*segmented_ : nullptr);
     // The polyphonic characters whose default reading is cached and whose reading only a phrase
     // changes: in the reading table, with phrases, not one of 一七八不 nor a modal particle
     // and, with third-tone sandhi on, starting no listed word. Wubi output has no such
     // characters.
     polyphoneMask_ = static_cast<uint8_t>(Engine::InReadingTable | Engine::HasPhrases |
                                           Engine::IsYiQiBaBu | Engine::IsModalParticle |
-                                          (engine_.ThirdToneOn ? Engine::StartsSandhiWord : 0));
-    polyphoneTag_ = engine_.WubiOutput == 0
-                        ? static_cast<uint8_t>(Engine::InReadingTable | Engine::HasPhrases)
-                        : uint8_t{0xFF};
+                                          (request_.ThirdTone ? Engine::StartsSandhiWord : 0));
+    polyphoneTag_ =
+        !wubi ? static_cast<uint8_t>(Engine::InReadingTable | Engine::HasPhrases) : uint8_t{0xFF};
 
     const RenderCache& cache = engine_.PassCache();
     // With third-tone sandhi over whole stretches every character goes through DoubleByte,
@@ -218,7 +213,7 @@ void ConversionPass::AsciiByte(unsigned char c, std::string& result) {
     LayoutEmitter::BeforeAsciiByte(options_, c, !previousAscii_, result, secondLine_);
     previousAscii_ = true;
     if (options_ & OptSegment)
-        engine_.FlushWord(options_, result, secondLine_);
+        layout_.FlushWord(options_, result, secondLine_);
     LayoutEmitter::PlaceAsciiByte(options_, c, result, secondLine_);
 }
 
@@ -228,14 +223,14 @@ void ConversionPass::EndOfPass(std::string& result) {
         out_ = nullptr;
     }
     if (options_ & OptSegment)
-        engine_.FlushWord(options_, result, secondLine_);
+        layout_.FlushWord(options_, result, secondLine_);
     LayoutEmitter::EndTwoLineText(options_, result, secondLine_);
 }
 
 std::string_view ConversionPass::FinishedDictionaryReading(std::string& reading,
                                                            std::string_view window, bool change) {
     gb::TrimInPlace(reading);
-    engine_.ThirdToneSandhi(window, reading);
+    engine_.ThirdToneSandhi(request_.ThirdTone, window, reading);
     if (change)
         ApplyThirdToneChange(reading);
     if (engine_.LiteralSearches()) {
@@ -306,7 +301,7 @@ bool ConversionPass::ContextFreeFlags(uint8_t flags) const {
         return true;
     if (flags & (Engine::HasPhrases | Engine::IsYiQiBaBu | Engine::IsModalParticle))
         return false;
-    return !(engine_.ThirdToneOn && (flags & Engine::StartsSandhiWord));
+    return !(request_.ThirdTone && (flags & Engine::StartsSandhiWord));
 }
 
 std::string_view ConversionPass::ParticleReading(std::string_view text, size_t i, uint8_t flags) {
@@ -358,11 +353,11 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
         return;
     }
 
-    if (engine_.WubiOutput != 0) {
+    if (request_.WubiOutput != 0) {
         std::string reading(character);
         std::string_view field;
         if (engine_.WubiField(character, field))
-            reading.assign(WubiCode(field, engine_.WubiOutput));
+            reading.assign(WubiCode(field, request_.WubiOutput));
         FinishForms(reading);
         if (!literal)
             cache.Put(code, reading, ContextFree);
@@ -380,7 +375,7 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
     if ((literal || (flags_[code] & yiFlags) == yiFlags) && engine_.YiInNumberAt(text, i) &&
         (!literal ||
          engine_.FindCharacter(Engine::Table::Reading, character) != Engine::NoPosition)) {
-        engine_.NotePolyphone(character);
+        engine_.NotePolyphone(character, conversion_.PolyphonesFound);
         if (!known && !literal)
             cache.PutTag(code, flags_[code]);
         Emit(character, FinishedRuleReading(0), result);
@@ -409,7 +404,7 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
         previousPos = static_cast<long>(i) - 3;
     const bool ruleMayApply = (flags & Engine::IsYiQiBaBu) && !ruleWindow.empty();
     const bool sandhiMayApply =
-        planned || (engine_.ThirdToneOn && (literal || (flags & Engine::StartsSandhiWord)) &&
+        planned || (request_.ThirdTone && (literal || (flags & Engine::StartsSandhiWord)) &&
                     engine_.SandhiListed(window));
     std::string& phraseReading = phraseReading_;
     std::string& next = nextReading_;
@@ -442,7 +437,8 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
                 matchTried = true;
             }
             if (!matched && ruleMayApply) {
-                const int rule = engine_.YiQiBaBuNumber(ruleWindow, text, previousPos, nextPos);
+                const int rule = engine_.YiQiBaBuNumber(request_.YiQiBaBu, ruleWindow, text,
+                                                        previousPos, nextPos);
                 if (rule >= 0) {
                     if (!known)
                         cache.PutTag(code, flags);
@@ -507,7 +503,8 @@ void ConversionPass::DoubleByte(std::string_view text, size_t& i, std::string& r
     if (matched) {
         reading.swap(phraseReading);
     } else if (!ruleWindow.empty() &&
-               engine_.YiQiBaBuReading(ruleWindow, reading, text, previousPos, nextPos)) {
+               engine_.YiQiBaBuReading(request_.YiQiBaBu, ruleWindow, reading, text, previousPos,
+                                       nextPos)) {
         // the rule's reading
     } else if (const std::string_view light = ParticleReading(text, i, flags); !light.empty()) {
         reading.assign(light); // a modal particle at the end of a clause

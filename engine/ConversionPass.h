@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ClusterJoiner.h"
+#include "ConversionRequest.h"
+#include "ConversionResult.h"
+#include "LayoutEmitter.h"
 #include "Options.h"
 #include "RenderCache.h"
 #include "SegmentedPhraseMatch.h"
@@ -18,17 +21,20 @@ namespace lumeqa {
 class Engine;
 class OutputText;
 
-// The standard pass: turns a text and an options word into the result text, character by
-// character, in one of the five layouts.
+// The standard pass: turns a text into the result text as the request's options word and
+// switches ask, character by character, in one of the five layouts. It writes into the result
+// of its conversion only.
 class ConversionPass {
   public:
-    ConversionPass(Engine& engine, uint32_t options)
-        : engine_(engine), options_(options),
-          readingsOnly_(
-              !(options & (TwoLineLayouts | LayoutHanziLeft | LayoutPinyinLeft | OptSegment))),
-          spaces_((options & OptAddSpaces) != 0) {}
+    ConversionPass(Engine& engine, const ConversionRequest& request, ConversionResult& out)
+        : engine_(engine), request_(request), conversion_(out), options_(request.Options),
+          readingsOnly_(!(request.Options &
+                          (TwoLineLayouts | LayoutHanziLeft | LayoutPinyinLeft | OptSegment))),
+          spaces_((request.Options & OptAddSpaces) != 0),
+          layout_(out.WordPinyin, out.WordHanzi, wordPending_, request.MarkLeft,
+                  request.MarkRight) {}
 
-    void Run(std::string& text, std::string& result);
+    void Run(std::string_view text);
 
   private:
     void AsciiByte(unsigned char c, std::string& result);
@@ -44,12 +50,13 @@ class ConversionPass {
     // The phrase match of the pass (across the spaces of segmented text for whole words).
     uint32_t PhraseNumber(uint16_t code, std::string_view text, size_t i) {
         return segmented_ ? segmented_->MatchPhraseNumber(code, text, i)
-                          : engine_.MatchPhraseNumber(code, text, i);
+                          : engine_.MatchPhraseNumber(code, text, i, conversion_.PolyphonesFound);
     }
     bool Phrase(std::string_view character, std::string_view text, size_t i, std::string& reading,
                 std::string& next) {
         return segmented_ ? segmented_->MatchPhrase(character, text, i, reading, next)
-                          : engine_.MatchPhrase(0, character, text, i, reading, next);
+                          : engine_.MatchPhrase(0, character, text, i, reading, next,
+                                                &conversion_.PolyphonesFound);
     }
     // Whether the third-tone plan changes the character at i.
     bool PlannedChange(std::string_view text, size_t i) {
@@ -86,9 +93,13 @@ class ConversionPass {
     static constexpr uint8_t ContextFree = 0x20;
 
     Engine& engine_;
+    const ConversionRequest& request_;
+    ConversionResult& conversion_;
     const uint32_t options_;
-    const bool readingsOnly_; // the layout without characters: the readings alone
-    const bool spaces_;       // OptAddSpaces
+    const bool readingsOnly_;  // the layout without characters: the readings alone
+    const bool spaces_;        // OptAddSpaces
+    bool wordPending_ = false; // a word is being collected (segmentation mode)
+    LayoutEmitter layout_;     // with the word buffers of the result and the separators
     // The result in the readings-only layout, written through a cursor while the pass runs.
     OutputText* out_ = nullptr;
     std::string secondLine_;

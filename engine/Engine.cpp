@@ -1,8 +1,10 @@
 #include "Engine.h"
 
+#include "ConversionPass.h"
 #include "DataFileAccess.h"
 #include "Gb18030.h"
-#include "LayoutEmitter.h"
+#include "KanaPass.h"
+#include "OrvenaPass.h"
 #include "PhraseMatcher.h"
 #include "PhraseRecords.h"
 #include "ReadingLookup.h"
@@ -17,10 +19,27 @@ void Engine::LoadDictionaries(const std::string& workingDirectory, const LoadSet
 void Engine::LoadDictionariesFrom(const std::string& dataFolder, const LoadSettings& settings) {
     dataFolder_ = dataFolder;
     phraseTableFile_ = lumeqa::PhraseTableFile(settings.Big5System);
-    ThirdToneOn = settings.ThirdToneSandhi;
-    YiQiBaBuOn = settings.YiQiBaBu;
     loader_.LoadDictionaries(stores_, dataFolder, settings, files_, messages_);
     indexesStale_ = true;
+}
+
+ConversionResult Engine::Convert(const ConversionRequest& request, std::string_view text) {
+    std::string segmented;
+    if (request.Segments() && SegmentText(text, segmented))
+        text = segmented;
+    ConversionResult result;
+    switch (request.ChosenPass) {
+    case ConversionRequest::Pass::Kana:
+        KanaPass(*this, request, result).Run(text);
+        break;
+    case ConversionRequest::Pass::Orvena:
+        OrvenaPass(*this, request, result).Run(text);
+        break;
+    case ConversionRequest::Pass::Standard:
+        ConversionPass(*this, request, result).Run(text);
+        break;
+    }
+    return result;
 }
 
 void Engine::LoadSandhiWordsIfEmpty(const std::string& workingDirectory) {
@@ -165,7 +184,8 @@ bool Engine::WubiField(std::string_view character, std::string_view& field) {
 }
 
 bool Engine::MatchPhrase(int mode, std::string_view character, std::string_view text, size_t pos,
-                         std::string& reading, std::string& next, PhraseWindow* where) {
+                         std::string& reading, std::string& next, std::string* polyphones,
+                         PhraseWindow* where) {
     if (character.size() != 2)
         return false;
     CandidateText candidate;
@@ -192,7 +212,8 @@ bool Engine::MatchPhrase(int mode, std::string_view character, std::string_view 
             return false;
         candidate = index->Candidate(code);
     }
-    PolyphonesFound.append(character);
+    if (polyphones)
+        polyphones->append(character);
 
     const bool reduplicated = pos + 4 <= text.size() && text.substr(pos + 2, 2) == character;
     if (!index) {
@@ -221,31 +242,33 @@ bool Engine::MatchPhrase(int mode, std::string_view character, std::string_view 
     return true;
 }
 
-uint32_t Engine::MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos) {
+uint32_t Engine::MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos,
+                                   std::string& polyphones) {
     EnsureIndexes();
     if (!phraseIndex_.Has(code))
         return PhraseIndex::NoReading;
-    PolyphonesFound.push_back(text[pos]);
-    PolyphonesFound.push_back(text[pos + 1]);
+    polyphones.push_back(text[pos]);
+    polyphones.push_back(text[pos + 1]);
     return phraseIndex_.ReadingNumber(phraseIndex_.FindAround(code, text, pos));
 }
 
 uint32_t Engine::MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos,
-                                   PhraseWindow& where) {
+                                   PhraseWindow& where, std::string& polyphones) {
     EnsureIndexes();
     if (!phraseIndex_.Has(code))
         return PhraseIndex::NoReading;
-    PolyphonesFound.push_back(text[pos]);
-    PolyphonesFound.push_back(text[pos + 1]);
+    polyphones.push_back(text[pos]);
+    polyphones.push_back(text[pos + 1]);
     const WindowHit hit = phraseIndex_.FindAround(code, text, pos);
     if (hit.offset != PhraseIndex::NotFound)
         where = {pos - hit.back, hit.length};
     return phraseIndex_.ReadingNumber(hit);
 }
 
-bool Engine::ListReadings(std::string_view character, uint32_t options, std::string& list) {
+bool Engine::ListReadings(std::string_view character, uint32_t options, bool orvena,
+                          std::string& list) {
     list.clear();
-    if (OrvenaOn) {
+    if (orvena) {
         const std::string& table = stores_.OrvenaReadingTable;
         size_t from = 0;
         while (true) {
@@ -257,7 +280,7 @@ bool Engine::ListReadings(std::string_view character, uint32_t options, std::str
                 break;
             std::string reading(gb::Trim(
                 std::string_view(table).substr(at + character.size(), lf - at - character.size())));
-            RenderReading(reading, options, stores_.ZhuyinMap, OrvenaOn);
+            RenderReading(reading, options, stores_.ZhuyinMap, orvena);
             if (!list.empty())
                 list.push_back('\n');
             list.append(reading);
@@ -279,7 +302,7 @@ bool Engine::ListReadings(std::string_view character, uint32_t options, std::str
         std::string_view line = gb::Trim(v.substr(start, end - start));
         size_t space = line.find(' ');
         std::string reading(line.substr(0, space));
-        RenderReading(reading, options, stores_.ZhuyinMap, OrvenaOn);
+        RenderReading(reading, options, stores_.ZhuyinMap, orvena);
         if (!list.empty())
             list.push_back('\n');
         list.append(reading);
@@ -301,8 +324,8 @@ bool Engine::SandhiListed(std::string_view window) {
     return sandhiIndex_.Contains(window);
 }
 
-bool Engine::ThirdToneSandhi(std::string_view window, std::string& reading) {
-    if (!ThirdToneOn || window.size() != 4)
+bool Engine::ThirdToneSandhi(bool on, std::string_view window, std::string& reading) {
+    if (!on || window.size() != 4)
         return false;
     bool listed = SandhiListed(window);
     if (listed)
@@ -331,19 +354,22 @@ char Engine::DefaultTone(std::string_view character) {
 char Engine::ToneAt(std::string_view character, std::string_view text, long pos) {
     if (pos >= 0 && character.size() == 2 && static_cast<size_t>(pos) + 2 <= text.size() &&
         text.substr(static_cast<size_t>(pos), 2) == character) {
-        // The lookup is the pass's own; what it adds to the polyphones is taken back.
-        const size_t polyphones = PolyphonesFound.size();
+        // The lookup is the pass's own: it notes no polyphone.
         std::string_view trimmed;
         std::string reading, next;
         if (!literal_ && gb::IsHigh(static_cast<unsigned char>(character[0]))) {
-            const uint32_t number =
-                MatchPhraseNumber(CharCode(character), text, static_cast<size_t>(pos));
-            if (number != NoReading)
-                trimmed = PhraseReading(number);
-        } else if (MatchPhrase(0, character, text, static_cast<size_t>(pos), reading, next)) {
+            EnsureIndexes();
+            const uint16_t code = CharCode(character);
+            if (phraseIndex_.Has(code)) {
+                const uint32_t number = phraseIndex_.ReadingNumber(
+                    phraseIndex_.FindAround(code, text, static_cast<size_t>(pos)));
+                if (number != NoReading)
+                    trimmed = PhraseReading(number);
+            }
+        } else if (MatchPhrase(0, character, text, static_cast<size_t>(pos), reading, next,
+                               nullptr)) {
             trimmed = gb::Trim(reading);
         }
-        PolyphonesFound.resize(polyphones);
         // A neutral tone in the phrase (一个 yi2 ge5) leaves the character's own tone, which
         // decides the rule.
         if (!trimmed.empty() && trimmed.back() >= '1' && trimmed.back() <= '4')
@@ -352,8 +378,8 @@ char Engine::ToneAt(std::string_view character, std::string_view text, long pos)
     return DefaultTone(character);
 }
 
-int Engine::YiQiBaBuNumber(std::string_view window, std::string_view text, long previousPos,
-                           long nextPos) {
+int Engine::YiQiBaBuNumber(bool ruleOn, std::string_view window, std::string_view text,
+                           long previousPos, long nextPos) {
     if (window.size() != 4)
         return -1;
     int index = YiQiBaBuIndex(window.substr(0, 2));
@@ -369,7 +395,7 @@ int Engine::YiQiBaBuNumber(std::string_view window, std::string_view text, long 
     if (index == 0 && YiInNumber(previousChar, nextChar))
         return YiQiBaBuRuleNumber(index, false, t, false); // yi1
     bool repeated = previousPos >= 0 && previousChar == nextChar;
-    return YiQiBaBuRuleNumber(index, YiQiBaBuOn, t, repeated);
+    return YiQiBaBuRuleNumber(index, ruleOn, t, repeated);
 }
 
 bool Engine::YiInNumberAt(std::string_view text, size_t pos) const {
@@ -383,7 +409,7 @@ bool Engine::YiInNumberAt(std::string_view text, size_t pos) const {
     return YiInNumber(previous, next);
 }
 
-void Engine::NotePolyphone(std::string_view character) {
+void Engine::NotePolyphone(std::string_view character, std::string& polyphones) {
     if (character.size() != 2)
         return;
     bool has = false;
@@ -394,39 +420,16 @@ void Engine::NotePolyphone(std::string_view character) {
         has = phraseIndex_.Has(CharCode(character));
     }
     if (has)
-        PolyphonesFound.append(character);
+        polyphones.append(character);
 }
 
-bool Engine::YiQiBaBuReading(std::string_view window, std::string& reading, std::string_view text,
-                             long previousPos, long nextPos) {
-    const int number = YiQiBaBuNumber(window, text, previousPos, nextPos);
+bool Engine::YiQiBaBuReading(bool ruleOn, std::string_view window, std::string& reading,
+                             std::string_view text, long previousPos, long nextPos) {
+    const int number = YiQiBaBuNumber(ruleOn, window, text, previousPos, nextPos);
     if (number < 0)
         return false;
     reading = YiQiBaBuRuleReading(number);
     return true;
-}
-
-void Engine::EmitCharacter(uint32_t options, std::string_view character, std::string_view reading,
-                           std::string& result, std::string& secondLine) {
-    LayoutEmitter(WordPinyin, WordHanzi, wordPending_, MarkLeft, MarkRight)
-        .EmitCharacter(options, character, reading, result, secondLine);
-}
-
-void Engine::GlueCharacter(uint32_t options, bool afterAscii, std::string_view character,
-                           std::string& result, std::string& secondLine) {
-    LayoutEmitter(WordPinyin, WordHanzi, wordPending_, MarkLeft, MarkRight)
-        .GlueCharacter(options, afterAscii, character, result, secondLine);
-}
-
-void Engine::FlushWord(uint32_t options, std::string& result, std::string& secondLine) {
-    LayoutEmitter(WordPinyin, WordHanzi, wordPending_, MarkLeft, MarkRight)
-        .FlushWord(options, result, secondLine);
-}
-
-void Engine::ClearWord() {
-    WordPinyin.clear();
-    WordHanzi.clear();
-    wordPending_ = false;
 }
 
 } // namespace lumeqa

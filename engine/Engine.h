@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CharIndex.h"
+#include "ConversionRequest.h"
+#include "ConversionResult.h"
 #include "DefaultReadingIndex.h"
 #include "DictionaryLoader.h"
 #include "DictionaryStores.h"
@@ -25,8 +27,10 @@ class ProgressService;
 class ReverseConversion;
 class TraditionalFolding;
 
-// The conversion engine: the dictionary stores, the switches of the passes and the outputs a
-// pass leaves for the window. One engine object per application (and per test).
+// The conversion engine: the dictionary stores with their lookup indexes, and the one entry that
+// converts a text as a request asks (Convert). What a conversion is asked and what it gives are
+// values of their own; the engine keeps none of them. One engine object per application (and
+// per test).
 class Engine {
   public:
     Engine() = default;
@@ -45,8 +49,8 @@ class Engine {
     void SetDataFiles(DataFiles* files) { files_ = files; }
     DataFiles* Files() const { return files_; }
 
-    // Fills the stores from the "dat" folder of the working directory and takes the two sandhi
-    // switches from the settings.
+    // Fills the stores from the "dat" folder of the working directory (the third-tone word list
+    // only with third-tone sandhi on in the settings).
     void LoadDictionaries(const std::string& workingDirectory, const LoadSettings& settings);
     // The same from a data folder given directly.
     void LoadDictionariesFrom(const std::string& dataFolder, const LoadSettings& settings);
@@ -66,23 +70,14 @@ class Engine {
         return stores_;
     }
 
-    // Switches read by the passes.
-    bool ThirdToneOn = false;
-    bool YiQiBaBuOn = true;
-    int WubiOutput = 0; // 0 off, 1 Wubi 86, 2 Wubi 98
-    bool OrvenaOn = false;
-    std::string MarkLeft = "(";
-    std::string MarkRight = ")";
-    // Put around each reading pair by the kana pass in the side-by-side layouts.
-    std::string MarkFront;
-    std::string MarkEnd;
+    // Converts a text (GB18030) as the request asks: segmented first when it says so, then
+    // through the pass it names. The text is not changed; the result is the conversion's own.
+    ConversionResult Convert(const ConversionRequest& request, std::string_view text);
+
+    // The replacement list applied to every reading (loaded data, not a switch of one
+    // conversion).
     bool NeedReplace = false;
     lumeqa::ReplaceList ReplaceList;
-
-    // Outputs of the last pass.
-    std::string PolyphonesFound;
-    std::string WordPinyin;
-    std::string WordHanzi;
 
     // Lookups. With literal searches on, each answers by scanning the stores as they are, the
     // reference the indexes are checked against.
@@ -109,44 +104,50 @@ class Engine {
     // The Wubi code field of a character (both versions). False when it has no line.
     bool WubiField(std::string_view character, std::string_view& field);
     // Phrase match for the character at `pos` of text: mode 0 PhraseMap, mode 1 the Orvena
-    // phrase table. Appends the character to PolyphonesFound when it has phrase lines.
-    // `where`, when given, receives the window of a match: its start and length in the text.
+    // phrase table. Appends the character to `polyphones` (when given) when it has phrase
+    // lines. `where`, when given, receives the window of a match: its start and length in the
+    // text.
     struct PhraseWindow {
         size_t start = 0;
         size_t length = 0;
     };
     bool MatchPhrase(int mode, std::string_view character, std::string_view text, size_t pos,
-                     std::string& reading, std::string& next, PhraseWindow* where = nullptr);
+                     std::string& reading, std::string& next, std::string* polyphones,
+                     PhraseWindow* where = nullptr);
     // The phrase match of mode 0 answered from the index, for the double-byte character `code`
     // at `pos` of text when the character after it is not the same one (no reduplication):
     // the number of the matched reading, trimmed (see PhraseReading), or NoReading where
-    // MatchPhrase gives false. Appends the character to PolyphonesFound as MatchPhrase does.
+    // MatchPhrase gives false. Appends the character to `polyphones` as MatchPhrase does.
     static constexpr uint32_t NoReading = PhraseIndex::NoReading;
-    uint32_t MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos);
+    uint32_t MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos,
+                               std::string& polyphones);
     // The same, with the window of a match.
     uint32_t MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos,
-                               PhraseWindow& where);
+                               PhraseWindow& where, std::string& polyphones);
     // A reading by its number, valid until the stores change.
     std::string_view PhraseReading(uint32_t number) const {
         return phraseIndex_.NumberedReading(number);
     }
-    // All readings of a polyphonic character rendered with `options`, one per line.
-    bool ListReadings(std::string_view character, uint32_t options, std::string& list);
-    bool ThirdToneSandhi(std::string_view window, std::string& reading);
+    // All readings of a polyphonic character rendered with `options`, one per line: from the
+    // Orvena reading table with `orvena`, else from the phrase lines.
+    bool ListReadings(std::string_view character, uint32_t options, bool orvena, std::string& list);
+    // Third-tone sandhi of a listed window (with `on`, the switch of the conversion).
+    bool ThirdToneSandhi(bool on, std::string_view window, std::string& reading);
+    // The reading of 一七八不 at the start of the window; `ruleOn` is the conversion's switch
+    // of the rule (off, the characters keep their own readings, 一 in a number still yi1).
     // `nextPos`, when not negative, is the offset of the window's second character in text:
     // a phrase that decides that character's reading there with tone 1 to 4 gives the tone
     // the rule looks at (一重山: 重 chong2 in its phrase, not its default zhong4).
-    bool YiQiBaBuReading(std::string_view window, std::string& reading, std::string_view text,
-                         long previousPos, long nextPos = -1);
+    bool YiQiBaBuReading(bool ruleOn, std::string_view window, std::string& reading,
+                         std::string_view text, long previousPos, long nextPos = -1);
     // Whether the character at pos of text is 一 standing in a number, a date or an ordinal
     // (YiInNumber), where it reads yi1 whatever a phrase says.
     bool YiInNumberAt(std::string_view text, size_t pos) const;
-    // Appends a character to PolyphonesFound when it has phrase lines, as the phrase match
-    // does.
-    void NotePolyphone(std::string_view character);
+    // Appends a character to `polyphones` when it has phrase lines, as the phrase match does.
+    void NotePolyphone(std::string_view character, std::string& polyphones);
     // The same as the number of the rule's reading (YiQiBaBuRuleReading), or -1.
-    int YiQiBaBuNumber(std::string_view window, std::string_view text, long previousPos,
-                       long nextPos = -1);
+    int YiQiBaBuNumber(bool ruleOn, std::string_view window, std::string_view text,
+                       long previousPos, long nextPos = -1);
     // The tone digit of the reading of the character at pos of text: its phrase reading there
     // when that has tone 1 to 4, else its default reading (DefaultTone).
     char ToneAt(std::string_view character, std::string_view text, long pos);
@@ -182,12 +183,6 @@ class Engine {
     // Finished readings of context-free characters, for the pass that runs.
     RenderCache& PassCache() { return passCache_; }
 
-    // The standard pass.
-    bool ConvertText(std::string& text, uint32_t options, std::string& result);
-    // The Orvena pass: readings from the Orvena tables, with the layouts of the standard pass.
-    bool ConvertTextOrvena(std::string& text, uint32_t options, std::string& result);
-    // The kana pass: Japanese text with kana or romaji readings (through Reverse()).
-    bool ConvertTextKana(std::string& text, uint32_t options, std::string& result);
     // Whether the character whose first occurrence in a reading table is at j occurs there
     // again after it.
     bool OccursAgain(Table table, std::string_view character, size_t j);
@@ -204,15 +199,6 @@ class Engine {
     // Appends a run to out: unchanged when not Chinese, else its words joined by spaces.
     void SegmentRun(std::string_view run, bool chinese, std::string& out) const;
     const lumeqa::WordLists& WordLists() const { return wordLists_; }
-
-    // The layout emitter shared by the passes.
-    void EmitCharacter(uint32_t options, std::string_view character, std::string_view reading,
-                       std::string& result, std::string& secondLine);
-    void FlushWord(uint32_t options, std::string& result, std::string& secondLine);
-    // LayoutEmitter::GlueCharacter with the engine's word buffers and separators.
-    void GlueCharacter(uint32_t options, bool afterAscii, std::string_view character,
-                       std::string& result, std::string& secondLine);
-    void ClearWord();
 
     MessageService* Messages() const { return messages_; }
     TraditionalFolding* Folding() const { return folding_; }
@@ -254,7 +240,6 @@ class Engine {
     lumeqa::WordLists wordLists_;
     std::vector<uint8_t> characterFlags_;
     RenderCache passCache_;
-    bool wordPending_ = false;
 };
 
 } // namespace lumeqa

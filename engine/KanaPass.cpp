@@ -17,21 +17,17 @@ void TrimEndInPlace(std::string& s) {
 
 } // namespace
 
-bool Engine::ConvertTextKana(std::string& text, uint32_t options, std::string& result) {
-    KanaPass(*this, options).Run(text, result);
-    return true;
-}
-
-void KanaPass::Run(const std::string& text, std::string& result) {
+void KanaPass::Run(std::string_view text) {
+    std::string& result = conversion_.Text;
     result.clear();
     result.reserve(text.size() * 3);
-    KanaTransliterator romaji(engine_.Stores().KanaTable, options_, engine_.MarkLeft,
-                              engine_.MarkRight);
+    KanaTransliterator romaji(engine_.Stores().KanaTable, options_, request_.MarkLeft,
+                              request_.MarkRight);
     size_t start = 0;
     while (start <= text.size()) {
         const size_t lf = text.find('\n', start);
-        const size_t end = lf == std::string::npos ? text.size() : lf;
-        std::string_view line = std::string_view(text).substr(start, end - start);
+        const size_t end = lf == std::string_view::npos ? text.size() : lf;
+        std::string_view line = text.substr(start, end - start);
         while (!line.empty() && gb::IsSpace(static_cast<unsigned char>(line.back())))
             line.remove_suffix(1);
         if (!line.empty()) {
@@ -39,7 +35,7 @@ void KanaPass::Run(const std::string& text, std::string& result) {
             TrimEndInPlace(result);
             result.append("\r\n");
         }
-        if (lf == std::string::npos)
+        if (lf == std::string_view::npos)
             break;
         start = lf + 1;
     }
@@ -115,12 +111,12 @@ std::string KanaPass::ConvertLine(std::string_view line, KanaTransliterator& rom
                 gb::TrimInPlace(reading);
             if (inRomaji)
                 reading = romaji.Transliterate(reading);
-            out.append(engine_.MarkFront);
+            out.append(request_.MarkFront);
             out.append(textFirst ? segment[0] : reading);
-            out.append(engine_.MarkLeft);
+            out.append(request_.MarkLeft);
             out.append(textFirst ? reading : segment[0]);
-            out.append(engine_.MarkRight);
-            out.append(engine_.MarkEnd);
+            out.append(request_.MarkRight);
+            out.append(request_.MarkEnd);
         } else {
             out.append(inRomaji ? romaji.TransliterateByKana(segment[0]) : segment[0]);
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ConversionRequest.h"
+#include "ConversionResult.h"
 #include "KanaLineSplitter.h"
 
 #include <cstdint>
@@ -12,12 +14,13 @@ class Engine;
 class KanaTransliterator;
 
 // The kana pass: Japanese text with the kana readings of its kanji (or their romaji) in one of
-// the five layouts, line by line.
+// the five layouts, line by line. It writes the text of its conversion's result.
 class KanaPass {
   public:
-    KanaPass(Engine& engine, uint32_t options) : engine_(engine), options_(options) {}
+    KanaPass(Engine& engine, const ConversionRequest& request, ConversionResult& out)
+        : engine_(engine), request_(request), conversion_(out), options_(request.Options) {}
 
-    void Run(const std::string& text, std::string& result);
+    void Run(std::string_view text);
 
   private:
     std::string ConvertLine(std::string_view line, KanaTransliterator& romaji);
@@ -26,6 +29,8 @@ class KanaPass {
     std::string ChosenReading(const KanaSegment& segment) const;
 
     Engine& engine_;
+    const ConversionRequest& request_;
+    ConversionResult& conversion_;
     const uint32_t options_;
 };
 

@@ -26,34 +26,28 @@ unsigned char Lower(unsigned char c) {
 
 } // namespace
 
-bool Engine::ConvertTextOrvena(std::string& text, uint32_t options, std::string& result) {
-    OrvenaPass(*this, options).Run(text, result);
-    return true;
-}
-
-void OrvenaPass::Run(std::string& text, std::string& result) {
+void OrvenaPass::Run(std::string_view input) {
+    std::string& result = conversion_.Text;
     result.clear();
     secondLine_.clear();
-    engine_.PolyphonesFound.clear();
-    if ((options_ & OptTraditional) && engine_.Folding()) {
-        std::string folded;
-        if (engine_.Folding()->ToSimplified(text, folded))
-            text.swap(folded);
-    }
-    if (options_ & OptSegment)
-        engine_.ClearWord();
+    conversion_.PolyphonesFound.clear();
+    std::string folded;
+    std::string_view text = input;
+    if ((options_ & OptTraditional) && engine_.Folding() &&
+        engine_.Folding()->ToSimplified(std::string(input), folded))
+        text = folded;
     result.reserve(text.size() * 3);
     secondLine_.reserve(text.size() * 3);
-    engine_.PolyphonesFound.reserve(text.size());
+    conversion_.PolyphonesFound.reserve(text.size());
 
     size_t i = 0;
     while (i < text.size()) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         const size_t length = gb::CharLength(text, i);
-        const std::string_view character = std::string_view(text).substr(i, length);
+        const std::string_view character = text.substr(i, length);
         if (joiner_.Next(character) && lastAsItself_) {
             // It continues the grapheme cluster of a character placed as it stands.
-            engine_.GlueCharacter(options_, previousAscii_, character, result, secondLine_);
+            layout_.GlueCharacter(options_, previousAscii_, character, result, secondLine_);
             i += length;
         } else if (!gb::IsHigh(c)) {
             AsciiByte(c, result);
@@ -70,7 +64,7 @@ void OrvenaPass::AsciiByte(unsigned char c, std::string& result) {
     LayoutEmitter::BeforeAsciiByte(options_, c, !previousAscii_, result, secondLine_);
     previousAscii_ = true;
     if (options_ & OptSegment)
-        engine_.FlushWord(options_, result, secondLine_);
+        layout_.FlushWord(options_, result, secondLine_);
 
     if (options_ & OptCapitalize) {
         if (capitaliseNext_)
@@ -87,7 +81,7 @@ void OrvenaPass::AsciiByte(unsigned char c, std::string& result) {
 
 void OrvenaPass::EndOfPass(std::string& result) {
     if (options_ & OptSegment)
-        engine_.FlushWord(options_, result, secondLine_);
+        layout_.FlushWord(options_, result, secondLine_);
     LayoutEmitter::EndTwoLineText(options_, result, secondLine_);
 }
 
@@ -113,7 +107,7 @@ void OrvenaPass::EmitWithReading(std::string_view character, std::string& readin
     lastAsItself_ = reading == character;
     LayoutEmitter::SpaceBeforeSyllable(options_, previousAscii_, result, secondLine_);
     previousAscii_ = false;
-    engine_.EmitCharacter(options_, character, reading, result, secondLine_);
+    layout_.EmitCharacter(options_, character, reading, result, secondLine_);
     LayoutEmitter::SpaceAfterSyllable(options_, result, secondLine_);
     capitaliseNext_ = true;
 }
@@ -137,10 +131,11 @@ void OrvenaPass::DoubleByte(std::string_view text, size_t& i, std::string& resul
         return;
     }
     if (engine_.OccursAgain(Engine::Table::OrvenaReading, character, j))
-        engine_.PolyphonesFound.append(character);
+        conversion_.PolyphonesFound.append(character);
 
     std::string phraseReading, next;
-    if (engine_.MatchPhrase(1, character, text, i, phraseReading, next)) {
+    if (engine_.MatchPhrase(1, character, text, i, phraseReading, next,
+                            &conversion_.PolyphonesFound)) {
         reading.swap(phraseReading);
         FinishTableReading(reading);
     } else {

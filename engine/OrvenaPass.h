@@ -1,6 +1,9 @@
 #pragma once
 
 #include "ClusterJoiner.h"
+#include "ConversionRequest.h"
+#include "ConversionResult.h"
+#include "LayoutEmitter.h"
 
 #include <cstdint>
 #include <string>
@@ -12,12 +15,16 @@ class Engine;
 
 // The Orvena pass: the text in the Orvena notation, with the layouts, spacing and word
 // handling of the standard pass. Readings are plain text from the Orvena tables, and the case
-// options apply to the ASCII text of the input as well.
+// options apply to the ASCII text of the input as well. It writes into the result of its
+// conversion only.
 class OrvenaPass {
   public:
-    OrvenaPass(Engine& engine, uint32_t options) : engine_(engine), options_(options) {}
+    OrvenaPass(Engine& engine, const ConversionRequest& request, ConversionResult& out)
+        : engine_(engine), conversion_(out), options_(request.Options),
+          layout_(out.WordPinyin, out.WordHanzi, wordPending_, request.MarkLeft,
+                  request.MarkRight) {}
 
-    void Run(std::string& text, std::string& result);
+    void Run(std::string_view text);
 
   private:
     void AsciiByte(unsigned char c, std::string& result);
@@ -30,7 +37,10 @@ class OrvenaPass {
     void EndOfPass(std::string& result);
 
     Engine& engine_;
+    ConversionResult& conversion_;
     const uint32_t options_;
+    bool wordPending_ = false; // a word is being collected (segmentation mode)
+    LayoutEmitter layout_;     // with the word buffers of the result and the separators
     std::string secondLine_;
     bool previousAscii_ = false;
     bool capitaliseNext_ = true;

@@ -58,11 +58,12 @@ bool SegmentedPhraseMatch::WholeWords(const Engine::PhraseWindow& window) const 
 bool SegmentedPhraseMatch::MatchPhrase(std::string_view character, std::string_view text,
                                        size_t pos, std::string& reading, std::string& next) {
     if (!removed_.empty()) {
-        const size_t polyphones = engine_.PolyphonesFound.size();
+        const size_t polyphones = polyphones_.size();
         Engine::PhraseWindow window;
         reading_.clear();
         next_.clear();
-        if (engine_.MatchPhrase(0, character, joined_, Joined(pos), reading_, next_, &window) &&
+        if (engine_.MatchPhrase(0, character, joined_, Joined(pos), reading_, next_, &polyphones_,
+                                &window) &&
             WholeWords(window)) {
             reading.swap(reading_);
             // The reading written after a doubled phrase is the next character's only when
@@ -73,21 +74,22 @@ bool SegmentedPhraseMatch::MatchPhrase(std::string_view character, std::string_v
                 next.clear();
             return true;
         }
-        engine_.PolyphonesFound.resize(polyphones);
+        polyphones_.resize(polyphones);
     }
-    return engine_.MatchPhrase(0, character, text, pos, reading, next);
+    return engine_.MatchPhrase(0, character, text, pos, reading, next, &polyphones_);
 }
 
 uint32_t SegmentedPhraseMatch::MatchPhraseNumber(uint16_t code, std::string_view text, size_t pos) {
     if (!removed_.empty()) {
-        const size_t polyphones = engine_.PolyphonesFound.size();
+        const size_t polyphones = polyphones_.size();
         Engine::PhraseWindow window;
-        const uint32_t number = engine_.MatchPhraseNumber(code, joined_, Joined(pos), window);
+        const uint32_t number =
+            engine_.MatchPhraseNumber(code, joined_, Joined(pos), window, polyphones_);
         if (number != Engine::NoReading && WholeWords(window))
             return number;
-        engine_.PolyphonesFound.resize(polyphones);
+        polyphones_.resize(polyphones);
     }
-    return engine_.MatchPhraseNumber(code, text, pos);
+    return engine_.MatchPhraseNumber(code, text, pos, polyphones_);
 }
 
 } // namespace lumeqa

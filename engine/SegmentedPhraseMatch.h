@@ -18,7 +18,9 @@ namespace lumeqa {
 // takes a piece of a word (对面 的: not 面的).
 class SegmentedPhraseMatch {
   public:
-    explicit SegmentedPhraseMatch(Engine& engine) : engine_(engine) {}
+    // `polyphones`: where the conversion notes the characters with phrase lines.
+    SegmentedPhraseMatch(Engine& engine, std::string& polyphones)
+        : engine_(engine), polyphones_(polyphones) {}
 
     // Takes the segmented text the pass converts.
     void Build(std::string_view text);
@@ -35,6 +37,7 @@ class SegmentedPhraseMatch {
     bool HasReading(size_t at) const;
 
     Engine& engine_;
+    std::string& polyphones_;
     std::string joined_;          // the text without the spaces between words
     std::vector<size_t> removed_; // offsets of those spaces in the text
     std::vector<size_t> joints_;  // and in joined_

@@ -37,7 +37,7 @@ void ThirdTonePlan::Build(std::string_view text, size_t start) {
     wordStarts_.assign(1, 0);
     changes_.clear();
     // The lookups below are the pass's own; what they add to the polyphones is taken back.
-    const size_t polyphones = engine_.PolyphonesFound.size();
+    const size_t polyphones = polyphones_.size();
     std::string reading, next;
     size_t p = start;
     while (syllables_.size() < MaxSyllables && p < text.size()) {
@@ -55,10 +55,12 @@ void ThirdTonePlan::Build(std::string_view text, size_t start) {
             window = text.substr(p, 4);
         reading.clear();
         next.clear();
-        const bool matched = phrases_ ? phrases_->MatchPhrase(character, text, p, reading, next)
-                                      : engine_.MatchPhrase(0, character, text, p, reading, next);
-        if (!matched && (window.empty() || !engine_.YiQiBaBuReading(window, reading, text,
-                                                                    static_cast<long>(p) - 2))) {
+        const bool matched =
+            phrases_ ? phrases_->MatchPhrase(character, text, p, reading, next)
+                     : engine_.MatchPhrase(0, character, text, p, reading, next, nullptr);
+        if (!matched &&
+            (window.empty() || !engine_.YiQiBaBuReading(yiQiBaBu_, window, reading, text,
+                                                        static_cast<long>(p) - 2))) {
             std::string_view line;
             engine_.DefaultReading(Engine::Table::Reading, character, line);
             reading.assign(line);
@@ -78,7 +80,7 @@ void ThirdTonePlan::Build(std::string_view text, size_t start) {
     }
     planStart_ = start;
     planEnd_ = p;
-    engine_.PolyphonesFound.resize(polyphones);
+    polyphones_.resize(polyphones);
     if (syllables_.size() < 2)
         return;
 

@@ -19,9 +19,14 @@ class SegmentedPhraseMatch;
 // a listed word's first character counts as changed already.
 class ThirdTonePlan {
   public:
-    // `phrases`: the phrase match of segmented text (its spaces separate the words), or null.
-    ThirdTonePlan(Engine& engine, SegmentedPhraseMatch* phrases)
-        : engine_(engine), phrases_(phrases), segmented_(phrases != nullptr) {}
+    // `yiQiBaBu`: the conversion's switch of the rule of 一七八不; `polyphones`: where the
+    // conversion notes the characters with phrase lines (the plan's own lookups leave it as it
+    // was). `phrases`: the phrase match of segmented text (its spaces separate the words), or
+    // null.
+    ThirdTonePlan(Engine& engine, bool yiQiBaBu, std::string& polyphones,
+                  SegmentedPhraseMatch* phrases)
+        : engine_(engine), yiQiBaBu_(yiQiBaBu), polyphones_(polyphones), phrases_(phrases),
+          segmented_(phrases != nullptr) {}
 
     // Whether the character at byte `pos` of text changes; the pass asks for the characters
     // in text order.
@@ -42,6 +47,8 @@ class ThirdTonePlan {
     static constexpr size_t MaxSyllables = 256;
 
     Engine& engine_;
+    const bool yiQiBaBu_;
+    std::string& polyphones_;
     SegmentedPhraseMatch* phrases_;
     const bool segmented_;
     bool listsTried_ = false;

@@ -156,20 +156,21 @@ void BM_ConvertText(benchmark::State& state, PassSetup setup) {
     const std::string& input = setup.small ? Standard().smallText : Standard().text;
     Engine& engine = LoadedEngine(d);
     engine.SetLiteralSearches(setup.literal);
-    engine.ThirdToneOn = setup.thirdTone;
-    engine.YiQiBaBuOn = true;
-    std::string text = input, result;
-    engine.ConvertText(text, setup.options, result); // warm up
+    ConversionRequest request;
+    request.Options = setup.options;
+    request.ThirdTone = setup.thirdTone;
+    request.YiQiBaBu = true;
+    ConversionResult result = engine.Convert(request, input); // warm up
     for (auto _ : state) {
-        engine.ConvertText(text, setup.options, result);
-        benchmark::DoNotOptimize(result.data());
+        result = engine.Convert(request, input);
+        benchmark::DoNotOptimize(result.Text.data());
     }
     engine.SetLiteralSearches(false);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
     state.counters["chars"] = benchmark::Counter(static_cast<double>(CharacterCount(input)),
                                                  benchmark::Counter::kIsIterationInvariantRate);
     state.counters["input_kB"] = static_cast<double>(input.size()) / 1024.0;
-    state.counters["polyphones_found"] = static_cast<double>(engine.PolyphonesFound.size() / 2);
+    state.counters["polyphones_found"] = static_cast<double>(result.PolyphonesFound.size() / 2);
 }
 
 constexpr uint32_t MarksSpaces = OptToneMarks | OptAddSpaces;

@@ -82,8 +82,8 @@ void BM_ShippedResidentMemory(benchmark::State& state) {
     bench::MeasureLoadFootprint(state, [](Engine& engine) {
         engine.SetDataFiles(&platform::SystemDataFiles::Instance());
         engine.LoadDictionariesFrom(DataFolder, {});
-        std::string text = "\xD6\xD0", result; // 中: the first conversion builds the indexes
-        engine.ConvertText(text, 0, result);
+        // 中: the first conversion builds the indexes.
+        benchmark::DoNotOptimize(engine.Convert({}, "\xD6\xD0").Text.data());
     });
 }
 BENCHMARK(BM_ShippedResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -94,10 +94,8 @@ void BM_LoadShippedData(benchmark::State& state) {
         Engine engine;
         engine.SetDataFiles(&platform::SystemDataFiles::Instance());
         engine.LoadDictionariesFrom(DataFolder, {});
-        if (index) {
-            std::string text = "\xD6\xD0", result; // 中
-            engine.ConvertText(text, 0, result);
-        }
+        if (index)
+            benchmark::DoNotOptimize(engine.Convert({}, "\xD6\xD0").Text.data()); // 中
         benchmark::DoNotOptimize(engine.Stores().ReadingTable.data());
     }
 }
@@ -106,17 +104,14 @@ BENCHMARK(BM_LoadShippedData)->ArgName("index")->Arg(0)->Arg(1)->Unit(benchmark:
 // Converts `text` with the shipped data and the options of the benchmark's argument, counting
 // characters a second.
 void MeasureConversion(benchmark::State& state, const std::string& text) {
-    const uint32_t options = static_cast<uint32_t>(state.range(0));
+    ConversionRequest request;
+    request.Options = static_cast<uint32_t>(state.range(0));
     Engine engine;
     engine.SetDataFiles(&platform::SystemDataFiles::Instance());
     engine.LoadDictionariesFrom(DataFolder, {});
-    std::string copy, result;
     for (auto _ : state) {
-        state.PauseTiming();
-        copy = text;
-        state.ResumeTiming();
-        engine.ConvertText(copy, options, result);
-        benchmark::DoNotOptimize(result.data());
+        const ConversionResult result = engine.Convert(request, text);
+        benchmark::DoNotOptimize(result.Text.data());
     }
     const double characters = static_cast<double>(CountCharacters(text));
     state.counters["chars"] =

@@ -47,12 +47,11 @@ TEST(ShippedData, ABig5SystemReadsEveryTextAsAnyOther) {
     for (const std::string& text : texts) {
         for (const std::uint32_t o : options) {
             SCOPED_TRACE(text + " options " + std::to_string(o));
-            std::string in = G(text), expected;
-            utf8.ConvertText(in, o, expected);
+            ConversionRequest request;
+            request.Options = o;
+            const std::string expected = utf8.Convert(request, G(text)).Text;
             EXPECT_FALSE(HoldsIdeograph(U(expected))) << U(expected);
-            in = G(text);
-            std::string result;
-            big5.ConvertText(in, o, result);
+            const std::string result = big5.Convert(request, G(text)).Text;
             EXPECT_EQ(U(result), U(expected));
         }
     }

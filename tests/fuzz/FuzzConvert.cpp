@@ -3,8 +3,8 @@
 //
 // Input: three header bytes, then pieces separated by NUL bytes:
 //   bytes 0, 1  the options word (low byte first)
-//   byte 2      bits 0-1 WubiOutput (3 counts as 0), bit 2 ThirdToneOn, bit 3 YiQiBaBuOn,
-//               bit 4 NeedReplace, bit 5 OrvenaOn (the Orvena pass runs too), bit 6 the
+//   byte 2      bits 0-1 WubiOutput (3 counts as 0), bit 2 ThirdTone, bit 3 YiQiBaBu,
+//               bit 4 NeedReplace, bit 5 Orvena (the Orvena pass runs too), bit 6 the
 //               traditional folding fails, bit 7 empty separators
 //   pieces      ReadingTable, PhraseTable, OrvenaReadingTable, OrvenaPhraseTable, WubiTable,
 //               SandhiWords, zhuyin tab lines, replacement pairs (one text per line), and the
@@ -88,10 +88,11 @@ struct Output {
     bool operator==(const Output&) const = default;
 };
 
-Output Convert(Engine& engine, const std::string& text, uint32_t options) {
-    std::string copy = text, result;
-    Expect(engine.ConvertText(copy, options, result), "ConvertText returns true");
-    return {result, engine.PolyphonesFound, engine.WordPinyin, engine.WordHanzi};
+Output Convert(Engine& engine, const std::string& text, const ConversionRequest& request) {
+    const std::string before = text;
+    ConversionResult r = engine.Convert(request, text);
+    Expect(text == before, "the text converted stays as it was");
+    return {r.Text, r.PolyphonesFound, r.WordPinyin, r.WordHanzi};
 }
 
 void ExpectSame(const Output& a, const Output& b, const char* what) {
@@ -145,43 +146,44 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     literal.SetLiteralSearches(true);
     for (Engine* e : {&indexed, &literal}) {
         e->MutableStores() = stores;
-        e->MarkLeft = "(";
-        e->MarkRight = ")";
-        e->WubiOutput = (flags & 3) == 3 ? 0 : flags & 3;
-        e->ThirdToneOn = flags & 0x04;
-        e->YiQiBaBuOn = flags & 0x08;
         e->NeedReplace = flags & 0x10;
-        e->OrvenaOn = flags & 0x20;
         e->ReplaceList = replacements;
-        if (flags & 0x80)
-            e->MarkLeft = e->MarkRight = "";
         e->SetTraditionalFolding(&folding);
     }
     indexed.SetProgressService(&progress);
+    // The standard pass on the text as given (segmented already or not).
+    ConversionRequest request;
+    request.Options = options;
+    request.WubiOutput = (flags & 3) == 3 ? 0 : flags & 3;
+    request.ThirdTone = flags & 0x04;
+    request.YiQiBaBu = flags & 0x08;
+    request.SegmentFirst = false;
+    if (flags & 0x80)
+        request.MarkLeft = request.MarkRight = "";
 
     // Indexes and literal searches give the same pass.
-    const Output a = Convert(indexed, text, options);
+    const Output a = Convert(indexed, text, request);
     Expect(!progress.shown, "progress hidden at the end of the pass");
-    const Output b = Convert(literal, text, options);
+    const Output b = Convert(literal, text, request);
     ExpectSame(a, b, "indexed and literal searches give the same pass");
-    ExpectSame(Convert(indexed, text, options), a, "a second pass gives the same output");
+    ExpectSame(Convert(indexed, text, request), a, "a second pass gives the same output");
     if (text.empty())
         Expect(a.result.empty(), "an empty text gives an empty result");
 
     // The Orvena pass shares the tables' indexes and the layouts.
     if (flags & 0x20) {
-        std::string ta = text, tb = text, ra, rb;
-        indexed.ConvertTextOrvena(ta, options, ra);
-        literal.ConvertTextOrvena(tb, options, rb);
-        ExpectSame({ra, indexed.PolyphonesFound, indexed.WordPinyin, indexed.WordHanzi},
-                   {rb, literal.PolyphonesFound, literal.WordPinyin, literal.WordHanzi},
+        ConversionRequest orvena = request;
+        orvena.ChosenPass = ConversionRequest::Pass::Orvena;
+        ExpectSame(Convert(indexed, text, orvena), Convert(literal, text, orvena),
                    "indexed and literal searches give the same Orvena pass");
     }
 
     // Folding: the pass works on the folded text, or on the text as it is when folding fails.
     if (options & OptTraditional) {
         const std::string folded = folding.fail ? text : ToyFolding::Fold(text);
-        ExpectSame(Convert(literal, folded, options & ~static_cast<uint32_t>(OptTraditional)), b,
+        ConversionRequest plain = request;
+        plain.Options = options & ~static_cast<uint32_t>(OptTraditional);
+        ExpectSame(Convert(literal, folded, plain), b,
                    "the traditional option converts the folded text");
     }
 
@@ -198,14 +200,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (size_t pos = 0; pos + 2 <= positions; ++pos) {
             if (!gb::IsHigh(static_cast<unsigned char>(text[pos])))
                 continue;
-            std::string ra, na, rb, nb;
-            indexed.PolyphonesFound.clear();
-            literal.PolyphonesFound.clear();
+            std::string ra, na, rb, nb, pa, pb;
             const std::string_view c = std::string_view(text).substr(pos, 2);
-            bool fa = indexed.MatchPhrase(mode, c, text, pos, ra, na);
-            bool fb = literal.MatchPhrase(mode, c, text, pos, rb, nb);
-            if (fa != fb || ra != rb || na != nb ||
-                indexed.PolyphonesFound != literal.PolyphonesFound) {
+            bool fa = indexed.MatchPhrase(mode, c, text, pos, ra, na, &pa);
+            bool fb = literal.MatchPhrase(mode, c, text, pos, rb, nb, &pb);
+            if (fa != fb || ra != rb || na != nb || pa != pb) {
                 std::fprintf(stderr, "mode %d at %zu: indexed %d, literal %d\n", mode, pos, fa, fb);
                 fuzz::PrintBytes("reading indexed", ra);
                 fuzz::PrintBytes("reading literal", rb);
@@ -213,11 +212,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             // The numbered match of the standard pass, where the next character differs.
             if (mode == 0 && !(pos + 4 <= text.size() && text.compare(pos + 2, 2, c) == 0)) {
-                indexed.PolyphonesFound.clear();
-                const uint32_t number = indexed.MatchPhraseNumber(CharCode(c), text, pos);
+                std::string pn;
+                const uint32_t number = indexed.MatchPhraseNumber(CharCode(c), text, pos, pn);
                 Expect((number != Engine::NoReading) == fb &&
-                           (!fb || indexed.PhraseReading(number) == gb::Trim(rb)) &&
-                           indexed.PolyphonesFound == literal.PolyphonesFound,
+                           (!fb || indexed.PhraseReading(number) == gb::Trim(rb)) && pn == pb,
                        "the numbered phrase match agrees with the literal one");
             }
         }
@@ -250,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bool fb = literal.WubiField(c, wb);
         Expect(c.size() != 2 || (fa == fb && wa == wb), "indexed and literal Wubi fields agree");
         std::string list;
-        indexed.ListReadings(c, options, list);
+        indexed.ListReadings(c, options, flags & 0x20, list);
         ++listed;
     }
     return 0;

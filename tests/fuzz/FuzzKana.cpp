@@ -89,18 +89,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine engine;
     engine.MutableStores().KanaTable = pieces[0];
     engine.SetReverseConversion(flags & 0x01 ? nullptr : &answers);
+    ConversionRequest request;
+    request.ChosenPass = ConversionRequest::Pass::Kana;
+    request.Options = options;
+    request.SegmentFirst = false;
     if (flags & 0x02)
-        engine.MarkLeft = engine.MarkRight = "";
-    engine.MarkFront = "[";
-    engine.MarkEnd = "]";
+        request.MarkLeft = request.MarkRight = "";
+    request.MarkFront = "[";
+    request.MarkEnd = "]";
 
-    std::string copy = text, result = "previous";
-    Expect(engine.ConvertTextKana(copy, options, result), "ConvertTextKana returns true");
+    const std::string result = engine.Convert(request, text).Text;
     Expect(result.empty() == !HasContent(text), "only blank lines give an empty result");
     Expect(result.empty() || result.compare(result.size() - 2, 2, "\r\n") == 0,
            "the result ends with a line break");
-    std::string again, copy2 = text;
-    engine.ConvertTextKana(copy2, options, again);
-    Expect(again == result, "a second pass gives the same output");
+    Expect(engine.Convert(request, text).Text == result, "a second pass gives the same output");
     return 0;
 }

@@ -44,10 +44,18 @@ struct Output {
     bool operator==(const Output&) const = default;
 };
 
-Output Convert(Engine& engine, const std::string& text, uint32_t options) {
-    std::string copy = text, result = "previous";
-    Expect(engine.ConvertTextOrvena(copy, options, result), "ConvertTextOrvena returns true");
-    return {result, engine.PolyphonesFound};
+// The Orvena pass on the text as given.
+Output Convert(Engine& engine, const std::string& text, uint32_t options, bool noMarks) {
+    ConversionRequest request;
+    request.ChosenPass = ConversionRequest::Pass::Orvena;
+    request.Options = options;
+    request.SegmentFirst = false;
+    if (noMarks)
+        request.MarkLeft = request.MarkRight = "";
+    const std::string before = text;
+    ConversionResult r = engine.Convert(request, text);
+    Expect(text == before, "the text converted stays as it was");
+    return {r.Text, r.PolyphonesFound};
 }
 
 } // namespace
@@ -79,16 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (Engine* e : {&indexed, &literal}) {
         e->MutableStores().OrvenaReadingTable = pieces[0];
         e->MutableStores().OrvenaPhraseTable = pieces[1];
-        e->OrvenaOn = true;
         e->NeedReplace = flags & 0x01;
         e->ReplaceList = replacements;
-        if (flags & 0x04)
-            e->MarkLeft = e->MarkRight = "";
         e->SetTraditionalFolding(&folding);
     }
+    const bool noMarks = flags & 0x04;
 
-    const Output a = Convert(indexed, text, options);
-    const Output b = Convert(literal, text, options);
+    const Output a = Convert(indexed, text, options, noMarks);
+    const Output b = Convert(literal, text, options, noMarks);
     if (!(a == b)) {
         fuzz::PrintBytes("text      ", text);
         fuzz::PrintBytes("indexed   ", a.result);
@@ -97,14 +103,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::PrintBytes("polyphones", b.polyphones);
         Expect(false, "indexed and literal searches give the same pass");
     }
-    Expect(Convert(indexed, text, options) == a, "a second pass gives the same output");
+    Expect(Convert(indexed, text, options, noMarks) == a, "a second pass gives the same output");
     if (text.empty())
         Expect(a.result.empty(), "an empty text gives an empty result");
     Expect(ColumnToOffset(a.result, DisplayWidth(a.result)) == static_cast<int>(a.result.size()),
            "walking the width of a text reaches its end");
     // The options that have no effect in this pass.
     const uint32_t inert = OptToneDigits | OptToneMarks | OptPrintForms | OptZhuyin;
-    Expect(Convert(literal, text, options ^ inert) == b,
+    Expect(Convert(literal, text, options ^ inert, noMarks) == b,
            "tone digits, tone marks, print forms and zhuyin change nothing");
     return 0;
 }

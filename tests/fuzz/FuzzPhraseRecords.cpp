@@ -196,8 +196,6 @@ void CheckStores(const Engine& engine, const Expected& e, const Files& f, const 
     std::string sandhi =
         f.thirdTone && f.TextPresent(Sandhi) ? fuzz::UpToNul(f.PlainText(Sandhi)) : "";
     Expect(s.SandhiWords == sandhi, "the word list is read when third-tone sandhi is on");
-    Expect(engine.ThirdToneOn == f.thirdTone && engine.YiQiBaBuOn == f.yiQiBaBu,
-           "the sandhi switches come from the settings");
 }
 
 } // namespace

@@ -69,7 +69,7 @@ class AddPhraseTest : public MainWindowTest {
         fresh.SetDataFiles(lumeqa::test::SystemFiles());
         fresh.LoadDictionaries(dir.path(), {.Big5System = big5System});
         std::string list;
-        fresh.ListReadings(G(characterUtf8), OptToneDigits, list);
+        fresh.ListReadings(G(characterUtf8), OptToneDigits, false, list);
         return U(list);
     }
 };
@@ -115,15 +115,13 @@ TEST_F(AddPhraseTest, OkSavesThePhraseTableTheLocaleLoads) {
 TEST_F(AddPhraseTest, TheNextConversionUsesTheNewReading) {
     Open();
     // 行 reads xing2 alone and hang2 in 银行; 行人 gets a phrase of its own.
-    std::string result;
-    std::string text = G("行人");
-    engine.ConvertText(text, OptToneDigits | OptAddSpaces, result);
-    const std::string before = U(result);
+    ConversionRequest request;
+    request.Options = OptToneDigits | OptAddSpaces;
+    const std::string before = U(engine.Convert(request, G("行人")).Text);
     EXPECT_EQ(before.find("hang2"), std::string::npos) << before;
     RunDialog({{"行", "hang2", "行人"}}, false);
-    text = G("行人");
-    engine.ConvertText(text, OptToneDigits | OptAddSpaces, result);
-    EXPECT_NE(U(result).find("hang2"), std::string::npos) << U(result);
+    const std::string after = U(engine.Convert(request, G("行人")).Text);
+    EXPECT_NE(after.find("hang2"), std::string::npos) << after;
 }
 
 TEST_F(AddPhraseTest, KnownPhrasesAreReportedAndTheOthersAdded) {

@@ -7,6 +7,7 @@
 #include "GetWordMessages.h"
 #include "MainWindowFixture.h"
 #include "Options.h"
+#include "RequestFromSettings.h"
 
 #include <cstddef>
 #include <vector>
@@ -73,10 +74,10 @@ TEST_F(CaptureReplyTest, ALongResultIsCutTo4095BytesOnACharacterBoundary) {
         for (int i = 0; i < 1200; ++i)
             captured += G("中");
         const std::string reply = Reply(captured);
-        std::string text = captured;
-        std::string full;
-        Engine& e = engine;
-        e.ConvertText(text, state.LastOptions, full);
+        // The window's conversion of the same text with the same word.
+        const std::string full =
+            engine.Convert(app::RequestFromSettings(settings, state, state.LastOptions), captured)
+                .Text;
         ASSERT_GT(full.size(), 4095u);
         EXPECT_LE(reply.size(), 4095u);
         EXPECT_EQ(full.compare(0, reply.size(), reply), 0);

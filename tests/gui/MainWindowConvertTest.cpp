@@ -102,22 +102,22 @@ TEST_F(MainWindowTest, TheSwitchesChooseThePass) {
     const std::uint32_t word = FirstStartWord;
 
     Click(ids::Orvena);
-    EXPECT_TRUE(engine.OrvenaOn);
+    EXPECT_TRUE(state.OrvenaOn);
     EXPECT_EQ(ResultUtf8(), Expected(Text, word, Pass::Orvena));
     EXPECT_NE(ResultUtf8(), Expected(Text, word));
 
     // Wubi output wins over Orvena output.
     Click(ids::Wubi);
-    EXPECT_EQ(engine.WubiOutput, 1);
+    EXPECT_EQ(state.WubiOutput, 1);
     EXPECT_EQ(ResultUtf8(), Expected(Text, word, Pass::Standard, 1));
     EXPECT_NE(ResultUtf8(), Expected(Text, word, Pass::Orvena));
 
     Click(ids::Wubi);
-    EXPECT_EQ(engine.WubiOutput, 0);
+    EXPECT_EQ(state.WubiOutput, 0);
     EXPECT_EQ(ResultUtf8(), Expected(Text, word, Pass::Orvena));
 
     Click(ids::Orvena);
-    EXPECT_FALSE(engine.OrvenaOn);
+    EXPECT_FALSE(state.OrvenaOn);
     EXPECT_EQ(ResultUtf8(), Expected(Text, word));
 }
 
@@ -129,18 +129,18 @@ TEST_F(MainWindowTest, TheWubiVersionCommandSwitchesCaptionSettingAndOutput) {
     EXPECT_EQ(settings.WubiVer, 2);
     EXPECT_EQ(SettingOnDisk("WubiVer"), "2");
     EXPECT_EQ(Button(ids::Wubi)->text(), QString::fromUtf8("输出五笔编码98"));
-    EXPECT_EQ(engine.WubiOutput, 0);
+    EXPECT_EQ(state.WubiOutput, 0);
     EXPECT_EQ(ResultUtf8(), Expected("中国", FirstStartWord));
     // Checked afterwards: the new version.
     Click(ids::Wubi);
-    EXPECT_EQ(engine.WubiOutput, 2);
+    EXPECT_EQ(state.WubiOutput, 2);
     EXPECT_EQ(ResultUtf8(), Expected("中国", FirstStartWord, Pass::Standard, 2));
     // Switched while checked: the output follows.
     Command(ids::CmdWubiVersion);
     EXPECT_EQ(settings.WubiVer, 1);
     EXPECT_EQ(SettingOnDisk("WubiVer"), "1");
     EXPECT_EQ(Button(ids::Wubi)->text(), QString::fromUtf8("输出五笔编码86"));
-    EXPECT_EQ(engine.WubiOutput, 1);
+    EXPECT_EQ(state.WubiOutput, 1);
     EXPECT_EQ(ResultUtf8(), Expected("中国", FirstStartWord, Pass::Standard, 1));
 }
 
@@ -328,4 +328,28 @@ TEST_F(MainWindowTest, TypingGoesOnAtTheCaretAfterEnter) {
     QTest::keyClick(W().InputBox(), Qt::Key_Return);
     EXPECT_EQ(InputUtf8(), "ab\ncd\n");
     EXPECT_EQ(ResultUtf8(), Expected("ab\r\ncd\r\n", FirstStartWord));
+}
+
+TEST_F(MainWindowTest, AKanaConversionColoursNoneOfThePolyphonesFoundBefore) {
+    FakeReverseConversion japanese("MeCab (IME Standard)");
+    inputServices = {&japanese};
+    WriteSettings("[Dialog]\nDuoYinZiColor=00A000\n");
+    Open();
+    SetInputUtf8("为中国行");
+    Click(ids::LayoutHanziLeft);
+    Click(ids::EditPolyphones);
+    ASSERT_TRUE(state.LastOptions & OptEditPolyphones);
+    const QColor polyphone = QColor(0, 0xA0, 0);
+    const size_t first = W().ResultBox()->TextGb().find(G("为"));
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_EQ(W().ResultBox()->CharColor(static_cast<int>(first)), polyphone);
+    // The kana pass finds no polyphones: the characters it copies (no reading is known for
+    // them) stay in the default colour.
+    Click(ids::Kana);
+    ASSERT_TRUE(settings.KanaMode);
+    ASSERT_TRUE(state.LastOptions & OptEditPolyphones);
+    const std::string text = W().ResultBox()->TextGb();
+    ASSERT_NE(text.find(G("为中国行")), std::string::npos) << U(text);
+    for (size_t i = 0; i < text.size(); ++i)
+        EXPECT_NE(W().ResultBox()->CharColor(static_cast<int>(i)), polyphone) << i;
 }

@@ -223,7 +223,7 @@ TEST_F(EditReadingTest, BeforeAToneMarkedLetterAsksForAChineseCharacter) {
 
 TEST_F(EditReadingTest, WubiOutputRefuses) {
     OpenWith("中国");
-    engine.WubiOutput = 1;
+    state.WubiOutput = 1;
     W().ResultBox()->SetSel(PositionOf("中"), PositionOf("中"));
     Command(ids::CmdEditReading);
     ASSERT_EQ(boxes.texts.size(), 1u);

@@ -199,25 +199,21 @@ std::string MainWindowTest::Expected(const std::string& textUtf8, std::uint32_t 
     load.Big5System = big5Locale;
     load.ThirdToneSandhi = settings.ShangShengBianDiao != 0;
     load.YiQiBaBu = settings.YiQiBaBu != 0;
-    reference.MarkLeft = settings.MarkLeft;
-    reference.MarkRight = settings.MarkRight;
     reference.SetReverseConversion(engine.Reverse());
     reference.LoadDictionaries(dir.path(), load);
-    reference.WubiOutput = wubi;
-    std::string text = G(textUtf8);
-    std::string result;
-    switch (pass) {
-    case Pass::Standard:
-        reference.ConvertText(text, options, result);
-        break;
-    case Pass::Orvena:
-        reference.ConvertTextOrvena(text, options, result);
-        break;
-    case Pass::Kana:
-        reference.ConvertTextKana(text, options, result);
-        break;
-    }
-    return Lines(U(result));
+    // The pass as asked, on the text as given (no segmentation first).
+    ConversionRequest request;
+    request.ChosenPass = pass == Pass::Orvena ? ConversionRequest::Pass::Orvena
+                         : pass == Pass::Kana ? ConversionRequest::Pass::Kana
+                                              : ConversionRequest::Pass::Standard;
+    request.Options = options;
+    request.ThirdTone = load.ThirdToneSandhi;
+    request.YiQiBaBu = load.YiQiBaBu;
+    request.WubiOutput = wubi;
+    request.MarkLeft = settings.MarkLeft;
+    request.MarkRight = settings.MarkRight;
+    request.SegmentFirst = false;
+    return Lines(U(reference.Convert(request, G(textUtf8)).Text));
 }
 
 std::optional<std::string> MainWindowTest::SettingOnDisk(const std::string& key,

@@ -1,8 +1,10 @@
 // Pieces of the main window that need no window: where the polyphones stand in a result, and
-// which pass runs.
+// the request its conversions make.
+#include "AppSettings.h"
 #include "Engine.h"
-#include "PassRunner.h"
 #include "PolyphoneRanges.h"
+#include "ProgramState.h"
+#include "RequestFromSettings.h"
 #include "SystemFacts.h"
 #include "TestSupport.h"
 
@@ -38,42 +40,70 @@ TEST(PolyphoneRanges, EveryWholeCharacterOccurrence) {
     }
 }
 
-TEST(PassRunner, KanaThenOrvenaWithoutWubiThenTheStandardPass) {
+TEST(RequestFromSettings, KanaThenOrvenaWithoutWubiThenTheStandardPass) {
+    using Pass = ConversionRequest::Pass;
     struct Case {
         bool kana;
         bool orvena;
         int wubi;
-        app::PassRunner::Pass pass;
+        Pass pass;
     };
     const Case cases[] = {
-        {true, true, 1, app::PassRunner::Pass::Kana},
-        {true, false, 0, app::PassRunner::Pass::Kana},
-        {false, true, 0, app::PassRunner::Pass::Orvena},
-        {false, true, 2, app::PassRunner::Pass::Standard},
-        {false, false, 1, app::PassRunner::Pass::Standard},
-        {false, false, 0, app::PassRunner::Pass::Standard},
+        {true, true, 1, Pass::Kana},       {true, false, 0, Pass::Kana},
+        {false, true, 0, Pass::Orvena},    {false, true, 2, Pass::Standard},
+        {false, false, 1, Pass::Standard}, {false, false, 0, Pass::Standard},
     };
     Engine engine;
     engine.MutableStores().ReadingTable = G("中zhong1\n");
     engine.MutableStores().OrvenaReadingTable = G("中zung1\n");
     engine.MutableStores().WubiTable = G("中 khk,kh\r\n");
     for (const Case& c : cases) {
-        engine.OrvenaOn = c.orvena;
-        engine.WubiOutput = c.wubi;
-        app::PassRunner runner(engine, c.kana);
-        EXPECT_EQ(runner.Choice(), c.pass);
-        std::string result = "left over";
+        app::AppSettings settings;
+        settings.KanaMode = c.kana;
+        app::ProgramState state;
+        state.OrvenaOn = c.orvena;
+        state.WubiOutput = c.wubi;
+        const ConversionRequest request = app::RequestFromSettings(settings, state, 0);
+        EXPECT_EQ(request.ChosenPass, c.pass);
+        EXPECT_EQ(request.WubiOutput, c.wubi);
         const std::string text = G("中");
-        runner.Run(text, 0, result);
-        const char* expected = c.pass == app::PassRunner::Pass::Kana     ? "中"
-                               : c.pass == app::PassRunner::Pass::Orvena ? "zung"
-                               : c.wubi == 1                             ? "khk"
-                               : c.wubi == 2                             ? "kh"
-                                                                         : "zhong";
+        const std::string result = engine.Convert(request, text).Text;
+        const char* expected = c.pass == Pass::Kana     ? "中"
+                               : c.pass == Pass::Orvena ? "zung"
+                               : c.wubi == 1            ? "khk"
+                               : c.wubi == 2            ? "kh"
+                                                        : "zhong";
         EXPECT_EQ(result.substr(0, std::string(G(expected)).size()), G(expected));
         // The text given stays as it was.
         EXPECT_EQ(text, G("中"));
     }
+}
+
+TEST(RequestFromSettings, SandhiSwitchesSeparatorsAndTheOptionsWord) {
+    app::AppSettings settings;
+    settings.ShangShengBianDiao = 1;
+    settings.YiQiBaBu = 0;
+    settings.MarkLeft = G("【");
+    settings.MarkRight = "";
+    settings.MarkFront = "<<";
+    settings.MarkEnd = G("》");
+    const app::ProgramState state;
+    const ConversionRequest request =
+        app::RequestFromSettings(settings, state, OptToneDigits | OptSegment);
+    EXPECT_EQ(request.Options, static_cast<uint32_t>(OptToneDigits | OptSegment));
+    EXPECT_TRUE(request.ThirdTone);
+    EXPECT_FALSE(request.YiQiBaBu);
+    EXPECT_EQ(request.MarkLeft, G("【"));
+    EXPECT_EQ(request.MarkRight, "");
+    EXPECT_EQ(request.MarkFront, "<<");
+    EXPECT_EQ(request.MarkEnd, G("》"));
+    EXPECT_TRUE(request.Segments());
+    settings.ShangShengBianDiao = 0;
+    settings.YiQiBaBu = 1;
+    const ConversionRequest other = app::RequestFromSettings(settings, state, 0);
+    EXPECT_FALSE(other.ThirdTone);
+    EXPECT_TRUE(other.YiQiBaBu);
+    EXPECT_FALSE(other.Segments());
 }
 
 TEST(SystemFacts, Big5CharacterSetNames) {

@@ -79,7 +79,7 @@ class PolyphoneTest : public MainWindowTest {
     // The reading list of a character as the engine gives it for the last options.
     std::string ListOf(const char* characterUtf8) {
         std::string list;
-        EXPECT_TRUE(engine.ListReadings(G(characterUtf8), state.LastOptions, list));
+        EXPECT_TRUE(engine.ListReadings(G(characterUtf8), state.LastOptions, state.OrvenaOn, list));
         return G(characterUtf8) + list;
     }
 };

@@ -10,6 +10,7 @@
 #include "LineBreaker.h"
 #include "MainWindowFixture.h"
 #include "MainWindowTexts.h"
+#include "RequestFromSettings.h"
 #include "VirtualKeys.h"
 
 #include <QAbstractButton>
@@ -281,12 +282,14 @@ TEST_F(MainWindowTest, OtherSettingsAreSavedAndReachTheEngine) {
     EXPECT_EQ(SettingOnDisk("MARKRIGHT"), "");
     EXPECT_EQ(SettingOnDisk("MARKFRONT"), "<<");
     EXPECT_EQ(SettingOnDisk("MARKEND"), "》");
-    EXPECT_FALSE(engine.YiQiBaBuOn);
-    EXPECT_FALSE(engine.ThirdToneOn);
-    EXPECT_EQ(engine.MarkLeft, G("【"));
-    EXPECT_EQ(engine.MarkRight, "");
-    EXPECT_EQ(engine.MarkFront, "<<");
-    EXPECT_EQ(engine.MarkEnd, G("》"));
+    // What the next conversion asks for.
+    const ConversionRequest request = app::RequestFromSettings(settings, state, 0);
+    EXPECT_FALSE(request.YiQiBaBu);
+    EXPECT_FALSE(request.ThirdTone);
+    EXPECT_EQ(request.MarkLeft, G("【"));
+    EXPECT_EQ(request.MarkRight, "");
+    EXPECT_EQ(request.MarkFront, "<<");
+    EXPECT_EQ(request.MarkEnd, G("》"));
     // Converted again with the new separators.
     SetInputUtf8("中国");
     Click(ids::LayoutHanziLeft);
@@ -307,7 +310,7 @@ TEST_F(MainWindowTest, OtherSettingsCancelledSaveNothing) {
     EXPECT_EQ(settings.MarkLeft, "(");
     EXPECT_FALSE(SettingOnDisk("DouyinTimer"));
     EXPECT_FALSE(SettingOnDisk("MARKLEFT"));
-    EXPECT_FALSE(engine.ThirdToneOn);
+    EXPECT_FALSE(app::RequestFromSettings(settings, state, 0).ThirdTone);
 }
 
 TEST_F(MainWindowTest, AWrongPopupTimeKeepsTheDialogOpenAndSavesNothing) {
@@ -380,7 +383,7 @@ TEST_F(MainWindowTest, TurningThirdToneSandhiOnLoadsItsWordListOnce) {
         Press(d, IDOK);
     });
     Command(ids::CmdOtherSettings);
-    EXPECT_TRUE(engine.ThirdToneOn);
+    EXPECT_TRUE(app::RequestFromSettings(settings, state, 0).ThirdTone);
     EXPECT_EQ(SettingOnDisk("ShangShengBianDiao"), "1");
     const std::string loaded = engine.Stores().SandhiWords;
     EXPECT_FALSE(loaded.empty());
@@ -503,5 +506,5 @@ TEST_F(MainWindowTest, ConfirmedSettingsSurviveARestart) {
     EXPECT_EQ(settings.AcceKey, 120);
     EXPECT_EQ(settings.CtrlKey, 1);
     EXPECT_EQ(settings.SplitLine, 12);
-    EXPECT_TRUE(engine.ThirdToneOn);
+    EXPECT_TRUE(app::RequestFromSettings(settings, state, 0).ThirdTone);
 }

@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 #include "MainWindowTexts.h"
 #include "Options.h"
+#include "RequestFromSettings.h"
 
 #include <QProgressBar>
 
@@ -155,7 +156,7 @@ TEST_F(MainWindowTest, GarbageSettingsReadAsTheirRulesSay) {
     EXPECT_EQ(colors.calls[0].second, platform::Rgb(0xFF, 0x77, 0xFF)); // the default
     EXPECT_EQ(settings.PolyphoneColor, platform::Rgb(0xFF, 0, 0));
     EXPECT_EQ(settings.MarkLeft, std::string(15, '<'));
-    EXPECT_EQ(engine.MarkLeft, std::string(15, '<'));
+    EXPECT_EQ(app::RequestFromSettings(settings, state, 0).MarkLeft, std::string(15, '<'));
 
     // The window works on: a conversion with the restored word.
     SetInputUtf8("中国");

@@ -1,9 +1,10 @@
 // Converting captured text for the tip: the last options word, segmentation, the pass the
-// switches choose, no marks, trailing white space removed, the pass outputs of the window kept
+// switches choose, no marks, trailing white space removed, the window's conversions undisturbed
 // and an empty reply when the conversion fails.
 #include "CaptureConverter.h"
 #include "Engine.h"
 #include "Options.h"
+#include "PassRequest.h"
 #include "Services.h"
 #include "TestSupport.h"
 #include "TipReply.h"
@@ -53,20 +54,31 @@ class CaptureConversion : public ::testing::Test {
         engine.SetReverseConversion(&reverse);
     }
 
+    // The request the window makes for the tip: its switches and the last options word.
+    ConversionRequest Request(std::uint32_t options, bool kana = false) const {
+        ConversionRequest request;
+        request.ChosenPass = ConversionRequest::ChoosePass(kana, orvena, wubi);
+        request.Options = options;
+        request.WubiOutput = wubi;
+        request.MarkFront = markFront;
+        request.MarkEnd = markEnd;
+        return request;
+    }
     std::string Capture(const std::string& utf8, std::uint32_t options, bool kana = false) {
-        return U(CaptureConverter(engine, kana).Convert(G(utf8), options));
+        return U(CaptureConverter(engine, Request(options, kana)).Convert(G(utf8)));
     }
     // What the standard pass makes of the text, untrimmed.
     std::string Standard(const std::string& utf8, std::uint32_t options) {
-        std::string text = G(utf8);
-        std::string result;
-        engine.ConvertText(text, options, result);
-        return U(result);
+        return U(engine.Convert(test::PassRequest(options), G(utf8)).Text);
     }
 
     test::TempDir dir;
     Engine engine;
     Reverse reverse;
+    // The window's switches.
+    bool orvena = false;
+    int wubi = 0;
+    std::string markFront, markEnd;
 };
 
 TEST_F(CaptureConversion, PinyinAboveGivesTwoLinesWithoutTrailingWhiteSpace) {
@@ -120,16 +132,16 @@ TEST_F(CaptureConversion, RunsThePassTheSwitchesChoose) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine.OrvenaOn = c.orvena;
-        engine.WubiOutput = c.wubi;
+        orvena = c.orvena;
+        wubi = c.wubi;
         const std::string reply = Capture(c.text, word, c.kana);
         EXPECT_NE(reply.find(c.reply), std::string::npos) << reply;
     }
 }
 
 TEST_F(CaptureConversion, AddsNoFrontAndEndMarks) {
-    engine.MarkFront = "<<";
-    engine.MarkEnd = ">>";
+    markFront = "<<";
+    markEnd = ">>";
     for (std::uint32_t layout : {LayoutHanziLeft, LayoutPinyinLeft}) {
         const std::string reply = Capture("中国", layout | OptToneDigits);
         EXPECT_NE(reply.rfind("<<", 0), 0u) << reply;
@@ -137,14 +149,21 @@ TEST_F(CaptureConversion, AddsNoFrontAndEndMarks) {
     }
 }
 
-TEST_F(CaptureConversion, KeepsThePassOutputsOfTheWindow) {
-    engine.PolyphonesFound = G("为");
-    engine.WordPinyin = "wei4";
-    engine.WordHanzi = G("为");
-    Capture("中国人民", OptToneDigits);
-    EXPECT_EQ(U(engine.PolyphonesFound), "为");
-    EXPECT_EQ(engine.WordPinyin, "wei4");
-    EXPECT_EQ(U(engine.WordHanzi), "为");
+TEST_F(CaptureConversion, LeavesTheWindowsConversionsAsTheyWere) {
+    engine.MutableStores().PhraseMap = {{G("中"), G("\nzhong4 中奖")}};
+    const ConversionRequest window = test::PassRequest(OptToneDigits | LayoutHanziLeft);
+    const ConversionResult before = engine.Convert(window, G("中国人民"));
+    ASSERT_EQ(U(before.PolyphonesFound), "中");
+    // Conversions for the tip in between: another word, segmented, another pass.
+    Capture("人民中国", OptAddSpaces | OptSegment);
+    Capture("中国", OptToneDigits, true);
+    wubi = 1;
+    Capture("中国", 0);
+    const ConversionResult after = engine.Convert(window, G("中国人民"));
+    EXPECT_EQ(U(after.Text), U(before.Text));
+    EXPECT_EQ(U(after.PolyphonesFound), "中");
+    EXPECT_EQ(after.WordPinyin, before.WordPinyin);
+    EXPECT_EQ(after.WordHanzi, before.WordHanzi);
 }
 
 TEST_F(CaptureConversion, AFailingConversionGivesAnEmptyReply) {

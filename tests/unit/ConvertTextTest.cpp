@@ -2,6 +2,7 @@
 // segmentation words, traditional folding, progress and the replacement list. Every test runs
 // on the lookup indexes and on the literal searches.
 #include "Engine.h"
+#include "PassRequest.h"
 #include "ReplaceList.h"
 #include "SearchModes.h"
 #include "Services.h"
@@ -51,15 +52,16 @@ class Convert : public ::testing::TestWithParam<bool> {
         s.ReadingTable = G(kReadings);
         s.ZhuyinMap = {
             {"zhong", G("ㄓㄨㄥ")}, {"guo", G("ㄍㄨㄛ")}, {"ge", G("ㄍㄜ")}, {"de", G("ㄉㄜ")}};
-        engine.YiQiBaBuOn = false;
-        engine.ThirdToneOn = false;
+        request.YiQiBaBu = false;
+        request.ThirdTone = false;
     }
 
     std::string Run(const char* text, uint32_t options) {
-        std::string input = G(text);
-        std::string result = "left over";
-        EXPECT_TRUE(engine.ConvertText(input, options, result));
-        return U(result);
+        const std::string input = G(text);
+        request.Options = options;
+        last = engine.Convert(request, input);
+        EXPECT_EQ(input, G(text)); // the input is left as it was
+        return U(last.Text);
     }
 
     void RunCases(const std::vector<Case>& cases) {
@@ -70,6 +72,8 @@ class Convert : public ::testing::TestWithParam<bool> {
     }
 
     Engine engine;
+    ConversionRequest request = test::PassRequest(0);
+    ConversionResult last; // of the last Run
 };
 
 INSTANTIATE_TEST_SUITE_P(Searches, Convert, ::testing::Values(false, true),
@@ -291,12 +295,10 @@ TEST_P(Convert, Layouts) {
 }
 
 TEST_P(Convert, LoneLeadByteAtTheEndIsCopied) {
-    std::string text = G("中") + "\xD6", result;
-    engine.ConvertText(text, 0, result);
-    EXPECT_EQ(result, "zhong\xD6");
-    text = G("中") + "\xD6";
-    engine.ConvertText(text, LayoutHanziLeft, result);
-    EXPECT_EQ(result, G("中(zhong)") + "\xD6");
+    const std::string text = G("中") + "\xD6";
+    EXPECT_EQ(engine.Convert(test::PassRequest(0), text).Text, "zhong\xD6");
+    EXPECT_EQ(engine.Convert(test::PassRequest(LayoutHanziLeft), text).Text,
+              G("中(zhong)") + "\xD6");
 }
 
 TEST_P(Convert, Separators) {
@@ -314,8 +316,8 @@ TEST_P(Convert, Separators) {
     };
     for (const SepCase& c : cases) {
         SCOPED_TRACE(std::string(c.left) + "|" + c.right);
-        engine.MarkLeft = G(c.left);
-        engine.MarkRight = G(c.right);
+        request.MarkLeft = G(c.left);
+        request.MarkRight = G(c.right);
         EXPECT_EQ(Run("中国", c.options), c.expected);
     }
 }
@@ -351,7 +353,7 @@ TEST_P(Convert, Wubi) {
     };
     for (const WubiCase& c : cases) {
         SCOPED_TRACE(c.name);
-        engine.WubiOutput = c.version;
+        request.WubiOutput = c.version;
         EXPECT_EQ(Run(c.text, c.options), c.expected);
     }
 }
@@ -362,12 +364,12 @@ TEST_P(Convert, Wubi) {
 TEST_P(Convert, PhraseReadingsAndPolyphones) {
     engine.MutableStores().PhraseMap = {{G("中"), G("\nzhong4 中奖\nzhong1 中国")}};
     EXPECT_EQ(Run("中奖中国人", OptToneDigits), "zhong4jiang3zhong1guo2ren2");
-    EXPECT_EQ(U(engine.PolyphonesFound), "中中");
-    // Emptied at the start of every pass.
+    EXPECT_EQ(U(last.PolyphonesFound), "中中");
+    // Each conversion has its own.
     EXPECT_EQ(Run("国中", OptToneDigits), "guo2zhong1");
-    EXPECT_EQ(U(engine.PolyphonesFound), "中");
+    EXPECT_EQ(U(last.PolyphonesFound), "中");
     EXPECT_EQ(Run("国", 0), "guo");
-    EXPECT_EQ(engine.PolyphonesFound, "");
+    EXPECT_EQ(last.PolyphonesFound, "");
 }
 
 TEST_P(Convert, PhraseLinesAloneDoNotMakeAReading) {
@@ -375,15 +377,15 @@ TEST_P(Convert, PhraseLinesAloneDoNotMakeAReading) {
     // looked up, so it is no polyphone either.
     engine.MutableStores().PhraseMap = {{G("奥"), G("\nao4 奥中")}, {G("中"), G("\nzhong4 奥中")}};
     EXPECT_EQ(Run("奥中", OptToneDigits), "奥zhong4");
-    EXPECT_EQ(U(engine.PolyphonesFound), "中");
+    EXPECT_EQ(U(last.PolyphonesFound), "中");
 }
 
 TEST_P(Convert, WubiOutputLooksUpNoPhrases) {
     engine.MutableStores().PhraseMap = {{G("中"), G("\nzhong4 中国")}};
     engine.MutableStores().WubiTable = G("中 khk,kh\r\n");
-    engine.WubiOutput = 1;
+    request.WubiOutput = 1;
     EXPECT_EQ(Run("中国", 0), "khk国");
-    EXPECT_EQ(engine.PolyphonesFound, "");
+    EXPECT_EQ(last.PolyphonesFound, "");
 }
 
 TEST_P(Convert, Reduplication) {
@@ -411,7 +413,7 @@ TEST_P(Convert, Reduplication) {
         SCOPED_TRACE(c.name);
         engine.MutableStores().PhraseMap = {{G("看"), G(c.value)}};
         EXPECT_EQ(Run(c.text, c.options), c.expected);
-        EXPECT_EQ(U(engine.PolyphonesFound), c.polyphones);
+        EXPECT_EQ(U(last.PolyphonesFound), c.polyphones);
     }
 }
 
@@ -467,7 +469,7 @@ TEST_P(Convert, SegmentedWordsKeepPhrasesOfWholeWords) {
         {"without segmentation", "手下败将", OptToneDigits, "shou3xia4bai4jiang4"},
     });
     Run("手下 败将", words);
-    EXPECT_EQ(U(engine.PolyphonesFound), "将");
+    EXPECT_EQ(U(last.PolyphonesFound), "将");
 }
 
 TEST_P(Convert, SegmentedWordsLeaveOutCharactersWithoutReadings) {
@@ -495,11 +497,12 @@ TEST_P(Convert, SegmentedWordWithAFourByteCharacter) {
 }
 
 TEST_P(Convert, SegmentWordBuffersStartEmpty) {
-    engine.WordPinyin = "stale";
-    engine.WordHanzi = G("旧");
+    // A conversion that ends inside a word (no punctuation after it) leaves nothing for the
+    // next one, nor in its own result.
+    EXPECT_EQ(Run("国人", OptSegment), "guoren");
     EXPECT_EQ(Run("中国", OptSegment), "zhongguo");
-    EXPECT_EQ(engine.WordPinyin, "");
-    EXPECT_EQ(engine.WordHanzi, "");
+    EXPECT_EQ(last.WordPinyin, "");
+    EXPECT_EQ(last.WordHanzi, "");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -566,9 +569,7 @@ class RecordingProgress : public ProgressService {
 TEST_P(Convert, ProgressMovesInNineSteps) {
     RecordingProgress progress;
     engine.SetProgressService(&progress);
-    std::string text(100, 'a');
-    std::string result;
-    engine.ConvertText(text, 0, result);
+    engine.Convert(test::PassRequest(0), std::string(100, 'a'));
     const std::vector<int> expected = {-1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -2};
     EXPECT_EQ(progress.events, expected);
 }

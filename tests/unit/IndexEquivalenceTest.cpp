@@ -7,6 +7,7 @@
 #include "DictionaryLoader.h"
 #include "Engine.h"
 #include "Options.h"
+#include "PassRequest.h"
 #include "PhraseIndex.h"
 #include "PhraseMatcher.h"
 
@@ -522,12 +523,13 @@ struct EnginePair {
         indexed.MutableStores() = stores;
         literal.MutableStores() = stores;
     }
+    // The request both convert with (the standard pass, the text segmented already).
+    ConversionRequest request;
     void Set(const Switches& s) {
-        for (Engine* e : {&indexed, &literal}) {
-            e->WubiOutput = s.wubi;
-            e->ThirdToneOn = s.thirdTone;
-            e->YiQiBaBuOn = s.yiQiBaBu;
-        }
+        request = test::PassRequest(s.options);
+        request.WubiOutput = s.wubi;
+        request.ThirdTone = s.thirdTone;
+        request.YiQiBaBu = s.yiQiBaBu;
     }
 };
 
@@ -548,24 +550,23 @@ struct PassOutput {
     std::string result, polyphones, wordPinyin, wordHanzi;
 };
 
-PassOutput RunPass(Engine& e, const std::string& text, uint32_t options) {
-    std::string copy = text, result;
-    e.ConvertText(copy, options, result);
-    return {result, e.PolyphonesFound, e.WordPinyin, e.WordHanzi};
+PassOutput RunPass(Engine& e, const std::string& text, const ConversionRequest& request) {
+    ConversionResult r = e.Convert(request, text);
+    return {r.Text, r.PolyphonesFound, r.WordPinyin, r.WordHanzi};
 }
 
 Mismatch CheckConvert(EnginePair& p, const std::string& text, const Switches& s,
                       Coverage* coverage) {
     p.Set(s);
-    PassOutput a = RunPass(p.indexed, text, s.options);
-    PassOutput b = RunPass(p.literal, text, s.options);
+    PassOutput a = RunPass(p.indexed, text, p.request);
+    PassOutput b = RunPass(p.literal, text, p.request);
     if (coverage && !b.polyphones.empty())
         ++coverage->polyphonePasses;
     auto describe = [&](const char* what, const std::string& x, const std::string& y) {
-        return std::string("ConvertText options ") + Hex(s.options) + " WubiOutput " +
-               std::to_string(s.wubi) + " ThirdToneOn " + std::to_string(s.thirdTone) +
-               " YiQiBaBuOn " + std::to_string(s.yiQiBaBu) + ": " + what + " indexed " + Escape(x) +
-               " literal " + Escape(y);
+        return std::string("Convert options ") + Hex(s.options) + " WubiOutput " +
+               std::to_string(s.wubi) + " ThirdTone " + std::to_string(s.thirdTone) + " YiQiBaBu " +
+               std::to_string(s.yiQiBaBu) + ": " + what + " indexed " + Escape(x) + " literal " +
+               Escape(y);
     };
     if (a.result != b.result)
         return describe("result", a.result, b.result);
@@ -584,10 +585,10 @@ struct MatchOutput {
 };
 
 MatchOutput RunMatch(Engine& e, int mode, const std::string& text, size_t pos) {
-    e.PolyphonesFound.clear();
-    std::string reading, next;
-    bool ok = e.MatchPhrase(mode, std::string_view(text).substr(pos, 2), text, pos, reading, next);
-    return {ok, reading, next, e.PolyphonesFound};
+    std::string reading, next, polyphones;
+    bool ok = e.MatchPhrase(mode, std::string_view(text).substr(pos, 2), text, pos, reading, next,
+                            &polyphones);
+    return {ok, reading, next, polyphones};
 }
 
 std::string Describe(const MatchOutput& m) {
@@ -612,15 +613,15 @@ Mismatch CheckMatchPhraseNumber(Engine& indexed, const std::string& text, size_t
         return std::nullopt; // reduplication: the pass takes the other way
     const uint16_t code = static_cast<uint16_t>(static_cast<unsigned char>(text[pos]) << 8 |
                                                 static_cast<unsigned char>(text[pos + 1]));
-    indexed.PolyphonesFound.clear();
-    const uint32_t number = indexed.MatchPhraseNumber(code, text, pos);
+    std::string polyphones;
+    const uint32_t number = indexed.MatchPhraseNumber(code, text, pos, polyphones);
     const bool ok = number != Engine::NoReading;
     const std::string reading = ok ? std::string(indexed.PhraseReading(number)) : std::string();
     if (ok != literal.ok || (ok && reading != Trimmed(literal.reading)) ||
-        indexed.PolyphonesFound != literal.polyphones)
+        polyphones != literal.polyphones)
         return "MatchPhraseNumber at " + std::to_string(pos) + ": indexed " +
                (ok ? Escape(reading) : std::string("none")) + " PolyphonesFound " +
-               Escape(indexed.PolyphonesFound) + ", literal " + Describe(literal);
+               Escape(polyphones) + ", literal " + Describe(literal);
     return std::nullopt;
 }
 
@@ -723,15 +724,14 @@ Mismatch CheckLookups(EnginePair& p, const std::string& text, Coverage* coverage
 }
 
 Mismatch CheckSandhi(EnginePair& p, const std::string& text, Coverage* coverage) {
-    p.indexed.ThirdToneOn = p.literal.ThirdToneOn = true;
     std::vector<std::string> windows;
     for (const std::string* t : {&text, &p.literal.Stores().SandhiWords})
         for (size_t i = 0; i + 4 <= t->size(); ++i)
             windows.push_back(t->substr(i, 4));
     for (const std::string& w : windows) {
         std::string ra = "hao3ma3", rb = ra;
-        bool la = p.indexed.ThirdToneSandhi(w, ra);
-        bool lb = p.literal.ThirdToneSandhi(w, rb);
+        bool la = p.indexed.ThirdToneSandhi(true, w, ra);
+        bool lb = p.literal.ThirdToneSandhi(true, w, rb);
         if (la != lb || ra != rb)
             return "ThirdToneSandhi " + Escape(w) + ": indexed " + std::to_string(la) + " " +
                    Escape(ra) + " literal " + std::to_string(lb) + " " + Escape(rb);
@@ -841,7 +841,7 @@ std::string Report(const Case& original, Kind kind, const std::string& firstMism
     r += "  zhuyin lines       " + Escape(c.dict.zhuyin) + "\n";
     r += "  ModalParticles     " + Escape(c.dict.particles) + "\n";
     r += "  options " + Hex(c.switches.options) + " WubiOutput " + std::to_string(c.switches.wubi) +
-         " ThirdToneOn " + std::to_string(c.switches.thirdTone) + " YiQiBaBuOn " +
+         " ThirdTone " + std::to_string(c.switches.thirdTone) + " YiQiBaBu " +
          std::to_string(c.switches.yiQiBaBu) + "\n";
     return r;
 }
@@ -1086,8 +1086,8 @@ TEST(IndexEquivalenceLongLines, ReadingAndWubiCodeOfMoreThan64KiB) {
         Switches s;
         s.wubi = wubi;
         p.Set(s);
-        PassOutput a = RunPass(p.indexed, x, 0);
-        PassOutput b = RunPass(p.literal, x, 0);
+        PassOutput a = RunPass(p.indexed, x, p.request);
+        PassOutput b = RunPass(p.literal, x, p.request);
         const std::string& expected = wubi ? code : reading;
         EXPECT_EQ(a.result.size(), expected.size()) << "indexed, WubiOutput " << wubi;
         EXPECT_EQ(b.result.size(), expected.size()) << "literal, WubiOutput " << wubi;

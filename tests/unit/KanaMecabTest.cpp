@@ -1,6 +1,7 @@
 #include "Engine.h"
 #include "MecabReverseConversion.h"
 #include "Options.h"
+#include "PassRequest.h"
 #include "TestSupport.h"
 #include "TextCodec.h"
 
@@ -25,9 +26,8 @@ class KanaMecab : public ::testing::Test {
     }
 
     std::string Convert(const std::string& utf8, uint32_t options) {
-        std::string text = G(utf8), result;
-        engine.ConvertTextKana(text, options, result);
-        return U(result);
+        return U(engine.Convert(test::PassRequest(options, ConversionRequest::Pass::Kana), G(utf8))
+                     .Text);
     }
 
     std::unique_ptr<MecabReverseConversion> service;

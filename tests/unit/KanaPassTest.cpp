@@ -1,5 +1,6 @@
 #include "Engine.h"
 #include "Options.h"
+#include "PassRequest.h"
 #include "Services.h"
 #include "TestSupport.h"
 
@@ -66,9 +67,8 @@ class KanaPass : public ::testing::Test {
     }
 
     std::string Convert(const std::string& utf8, uint32_t options) {
-        std::string text = G(utf8), result;
-        EXPECT_TRUE(engine.ConvertTextKana(text, options, result));
-        return U(result);
+        request.Options = options;
+        return U(engine.Convert(request, G(utf8)).Text);
     }
 
     void Expect(std::initializer_list<KanaCase> cases) {
@@ -79,6 +79,7 @@ class KanaPass : public ::testing::Test {
 
     FakeReverseConversion service;
     Engine engine;
+    ConversionRequest request = test::PassRequest(0, ConversionRequest::Pass::Kana);
 };
 
 TEST_F(KanaPass, ReadingsOnly) {
@@ -125,8 +126,8 @@ TEST_F(KanaPass, AsksForTheWholeRunWithItsKana) {
 }
 
 TEST_F(KanaPass, SideBySide) {
-    engine.MarkFront = "[";
-    engine.MarkEnd = "]";
+    request.MarkFront = "[";
+    request.MarkEnd = "]";
     Expect({
         {"食べる", LayoutHanziLeft, "[食(た)]べる\r\n"},
         {"食べる", LayoutPinyinLeft, "[た(食)]べる\r\n"},

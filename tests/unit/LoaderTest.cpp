@@ -27,6 +27,13 @@ using lumeqa::test::U;
 
 namespace {
 
+// A request of the standard pass with tone digits.
+ConversionRequest ToneDigits() {
+    ConversionRequest request;
+    request.Options = OptToneDigits;
+    return request;
+}
+
 class RecordingMessages : public MessageService {
   public:
     void ShowMessage(const std::string& text, const std::string& caption) override {
@@ -319,9 +326,7 @@ TEST(LoadDictionaries, EmptyFolderGivesEmptyStoresWithoutMessages) {
     EXPECT_TRUE(s.SandhiWords.empty());
     EXPECT_TRUE(messages.shown.empty());
     // Nothing found: characters are their own output.
-    std::string text = G("中a"), result;
-    engine.ConvertText(text, 0, result);
-    EXPECT_EQ(U(result), "中a");
+    EXPECT_EQ(U(engine.Convert({}, G("中a")).Text), "中a");
 }
 
 TEST(LoadDictionaries, OneMessagePerDamagedFile) {
@@ -363,9 +368,7 @@ TEST(LoadDictionaries, FullWidthSpacesBecomeAsciiInTextFilesOnly) {
     EXPECT_EQ(U(s.OrvenaPhraseTable), ".中\nzung1 中国\n");
 
     // The full-width space of the text file separates the reading from the phrases.
-    std::string text = G("中间"), result;
-    engine.ConvertText(text, OptToneDigits, result);
-    EXPECT_EQ(U(result), "zhong1间");
+    EXPECT_EQ(U(engine.Convert(ToneDigits(), G("中间")).Text), "zhong1间");
 }
 
 TEST(LoadDictionaries, FullWidthSpaceIsReplacedOnlyAsAWholeCharacter) {
@@ -386,11 +389,11 @@ TEST(LoadDictionaries, ShengpiziLineWinsOverTheShippedLine) {
     Engine engine;
     engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {});
-    std::string text = G("中国"), result;
-    engine.ConvertText(text, OptToneDigits, result);
-    EXPECT_EQ(U(result), "zhong4guo2");
+    EXPECT_EQ(U(engine.Convert(ToneDigits(), G("中国")).Text), "zhong4guo2");
 }
 
+// The switches themselves are the conversion request's (the callers take them from the same
+// settings); the load reads the third-tone word list only with the switch on.
 TEST(LoadDictionaries, SandhiSwitchesAndWordList) {
     TempDir dir;
     dir.Write("dat/shangshengbiandiao.txt", G("美好\n"));
@@ -403,12 +406,8 @@ TEST(LoadDictionaries, SandhiSwitchesAndWordList) {
         SCOPED_TRACE(c.thirdTone);
         Engine engine;
         engine.SetDataFiles(lumeqa::test::SystemFiles());
-        engine.ThirdToneOn = !c.thirdTone;
-        engine.YiQiBaBuOn = !c.yiqibabu;
         engine.LoadDictionaries(dir.path(),
                                 {.ThirdToneSandhi = c.thirdTone, .YiQiBaBu = c.yiqibabu});
-        EXPECT_EQ(engine.ThirdToneOn, c.thirdTone);
-        EXPECT_EQ(engine.YiQiBaBuOn, c.yiqibabu);
         EXPECT_EQ(U(engine.Stores().SandhiWords), c.words);
     }
 }
@@ -580,16 +579,12 @@ TEST(Reload, NewShippedTextReplacesTheOld) {
     Engine engine;
     engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {});
-    std::string before = G("中国"), converted;
-    engine.ConvertText(before, OptToneDigits, converted);
-    EXPECT_EQ(U(converted), "zhong1guo2");
+    EXPECT_EQ(U(engine.Convert(ToneDigits(), G("中国")).Text), "zhong1guo2");
     dir.WriteScrambled("dat/e3.dat", G("中zhong4\n"));
     std::filesystem::remove(dir.path() + "/dat/shengpizi.txt");
     engine.LoadDictionaries(dir.path(), {});
     EXPECT_EQ(U(engine.Stores().ReadingTable), "中zhong4\n");
-    std::string text = G("中国"), result;
-    engine.ConvertText(text, OptToneDigits, result);
-    EXPECT_EQ(U(result), "zhong4国");
+    EXPECT_EQ(U(engine.Convert(ToneDigits(), G("中国")).Text), "zhong4国");
 }
 
 // ---------------------------------------------------------------------------------------------

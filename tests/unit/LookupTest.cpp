@@ -277,9 +277,8 @@ TEST_P(Lookup, MatchPhraseWindows) {
         SetPhraseMap(c.phraseMap);
         const std::string text = G(std::string(c.before) + c.character + c.after);
         const size_t pos = G(c.before).size();
-        std::string reading, next;
-        engine.PolyphonesFound.clear();
-        bool matched = engine.MatchPhrase(0, G(c.character), text, pos, reading, next);
+        std::string reading, next, polyphones;
+        bool matched = engine.MatchPhrase(0, G(c.character), text, pos, reading, next, &polyphones);
         EXPECT_EQ(matched, c.matched);
         if (c.matched) {
             EXPECT_EQ(U(reading), c.reading);
@@ -336,8 +335,8 @@ TEST_P(Lookup, MatchPhraseReduplication) {
         SetPhraseMap(c.phraseMap);
         const std::string text = G(std::string(c.before) + c.character + c.after);
         const size_t pos = G(c.before).size();
-        std::string reading, next;
-        bool matched = engine.MatchPhrase(0, G(c.character), text, pos, reading, next);
+        std::string reading, next, polyphones;
+        bool matched = engine.MatchPhrase(0, G(c.character), text, pos, reading, next, &polyphones);
         EXPECT_EQ(matched, c.matched);
         EXPECT_EQ(U(reading), c.reading);
         EXPECT_EQ(U(next), c.next);
@@ -347,13 +346,14 @@ TEST_P(Lookup, MatchPhraseReduplication) {
 TEST_P(Lookup, PolyphonesFoundHoldsEveryCharacterWithPhraseLines) {
     SetPhraseMap({{"中", "\nzhong4 中奖"}, {"国", ""}});
     const std::string text = G("中国人中");
-    engine.PolyphonesFound.clear();
+    std::string polyphones;
     for (size_t pos = 0; pos < text.size(); pos += 2) {
         std::string reading, next;
-        EXPECT_FALSE(engine.MatchPhrase(0, text.substr(pos, 2), text, pos, reading, next));
+        EXPECT_FALSE(
+            engine.MatchPhrase(0, text.substr(pos, 2), text, pos, reading, next, &polyphones));
     }
     // 中 twice (lines, but no match); 国 has an empty value, 人 none.
-    EXPECT_EQ(U(engine.PolyphonesFound), "中中");
+    EXPECT_EQ(U(polyphones), "中中");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -379,14 +379,14 @@ TEST_P(Lookup, MatchPhraseOrvena) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine.MutableStores().OrvenaPhraseTable = G(table);
-        engine.PolyphonesFound.clear();
         const std::string text = G(c.text);
         const std::string character = text.substr(c.pos, 2);
-        std::string reading, next;
-        EXPECT_EQ(engine.MatchPhrase(1, character, text, c.pos, reading, next), c.matched);
+        std::string reading, next, polyphones;
+        EXPECT_EQ(engine.MatchPhrase(1, character, text, c.pos, reading, next, &polyphones),
+                  c.matched);
         EXPECT_EQ(U(reading), c.reading);
         const bool hasRecords = U(character) != "文";
-        EXPECT_EQ(engine.PolyphonesFound, hasRecords ? character : "");
+        EXPECT_EQ(polyphones, hasRecords ? character : "");
     }
 }
 
@@ -396,7 +396,7 @@ TEST_P(Lookup, MatchPhraseOrvenaWithCrLf) {
         SCOPED_TRACE(textUtf8);
         const std::string text = G(textUtf8);
         std::string reading, next;
-        ASSERT_TRUE(engine.MatchPhrase(1, G("中"), text, 0, reading, next));
+        ASSERT_TRUE(engine.MatchPhrase(1, G("中"), text, 0, reading, next, nullptr));
         EXPECT_EQ(reading, expected);
     }
 }
@@ -430,7 +430,7 @@ TEST_P(Lookup, ListReadingsRendersEveryLine) {
         SCOPED_TRACE(c.name);
         SetPhraseMap({{"中", c.value}});
         std::string list;
-        EXPECT_TRUE(engine.ListReadings(G("中"), c.options, list));
+        EXPECT_TRUE(engine.ListReadings(G("中"), c.options, false, list));
         EXPECT_EQ(U(list), c.list);
     }
 }
@@ -440,21 +440,20 @@ TEST_P(Lookup, ListReadingsOfACharacterWithoutLines) {
     for (const char* character : {"国", "人"}) {
         SCOPED_TRACE(character);
         std::string list;
-        EXPECT_FALSE(engine.ListReadings(G(character), 0, list));
+        EXPECT_FALSE(engine.ListReadings(G(character), 0, false, list));
         EXPECT_TRUE(list.empty());
     }
 }
 
 TEST_P(Lookup, ListReadingsOrvena) {
-    engine.OrvenaOn = true;
     // Orvena readings are shown as they are stored: no tone rendering, no digit removed.
     engine.MutableStores().OrvenaReadingTable = G("中zung1\n国gwok3\n中 zung3 \r\n中zung6");
     std::string list;
-    EXPECT_TRUE(engine.ListReadings(G("中"), OptToneMarks, list));
+    EXPECT_TRUE(engine.ListReadings(G("中"), OptToneMarks, true, list));
     EXPECT_EQ(U(list), "zung1 中\nzung3 中");
     list.clear();
-    EXPECT_TRUE(engine.ListReadings(G("中"), OptUpperCase, list));
+    EXPECT_TRUE(engine.ListReadings(G("中"), OptUpperCase, true, list));
     EXPECT_EQ(U(list), "ZUNG1 中\nZUNG3 中");
     list.clear();
-    EXPECT_FALSE(engine.ListReadings(G("人"), 0, list));
+    EXPECT_FALSE(engine.ListReadings(G("人"), 0, true, list));
 }

@@ -48,11 +48,12 @@ class ModalParticles : public ::testing::TestWithParam<bool> {
     }
 
     std::string Run(const char* text, uint32_t options = OptToneDigits) {
-        return lumeqa::test::ConvertUtf8(engine, text, options);
+        return lumeqa::test::ConvertUtf8(engine, text, options, request);
     }
 
     TempDir dir;
     Engine engine;
+    ConversionRequest request = test::PassRequest(0);
 };
 
 INSTANTIATE_TEST_SUITE_P(Searches, ModalParticles, ::testing::Values(false, true),
@@ -101,7 +102,7 @@ TEST_P(ModalParticles, LightAtTheEndOfAClause) {
     Load(true);
     // With the third-tone switch on every character takes the pass's long way.
     for (bool thirdTone : {false, true}) {
-        engine.ThirdToneOn = thirdTone;
+        request.ThirdTone = thirdTone;
         for (const Case& c : kCases) {
             SCOPED_TRACE(std::string(c.text) + (thirdTone ? " (third tone on)" : ""));
             EXPECT_EQ(Run(c.text), c.withList);

@@ -1,5 +1,6 @@
 #include "Engine.h"
 #include "Gb18030.h"
+#include "PassRequest.h"
 #include "Services.h"
 #include "TestSupport.h"
 
@@ -15,6 +16,10 @@ using lumeqa::test::U;
 
 namespace {
 
+ConversionRequest Orvena(uint32_t options) {
+    return test::PassRequest(options, ConversionRequest::Pass::Orvena);
+}
+
 class OrvenaPass : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -27,12 +32,12 @@ class OrvenaPass : public ::testing::Test {
     }
 
     std::string Convert(const std::string& utf8, uint32_t options) {
-        std::string text = G(utf8), result;
-        EXPECT_TRUE(engine.ConvertTextOrvena(text, options, result));
-        return U(result);
+        last = engine.Convert(Orvena(options), G(utf8));
+        return U(last.Text);
     }
 
     Engine engine;
+    ConversionResult last; // of the last Convert
 };
 
 struct PassCase {
@@ -129,9 +134,9 @@ TEST_F(OrvenaPass, KeepsTheSyllablesOfSegmentedWordsTogether) {
 TEST_F(OrvenaPass, ReportsPolyphonicCharacters) {
     // 行: two lines and phrase records (twice); 长: two lines (once); 人: records (once).
     Convert("中行长人", 0);
-    EXPECT_EQ(U(engine.PolyphonesFound), "行行长人");
+    EXPECT_EQ(U(last.PolyphonesFound), "行行长人");
     Convert("中", 0);
-    EXPECT_EQ(engine.PolyphonesFound, "");
+    EXPECT_EQ(last.PolyphonesFound, "");
 }
 
 TEST_F(OrvenaPass, AppliesTheReplacementList) {
@@ -159,9 +164,7 @@ TEST_F(OrvenaPass, FoldsTraditionalCharacters) {
 TEST(OrvenaPassTables, CharacterWithoutLineFeedIsCopied) {
     Engine engine;
     engine.MutableStores().OrvenaReadingTable = G("中zung1");
-    std::string text = G("中"), result;
-    engine.ConvertTextOrvena(text, LayoutHanziLeft, result);
-    EXPECT_EQ(U(result), "中");
+    EXPECT_EQ(U(engine.Convert(Orvena(LayoutHanziLeft), G("中")).Text), "中");
 }
 
 TEST(OrvenaPassTables, IndexedAndLiteralLookupsAgree) {
@@ -187,11 +190,10 @@ TEST(OrvenaPassTables, IndexedAndLiteralLookupsAgree) {
             std::string text;
             for (size_t k = rng() % 12; k > 0; --k)
                 text += rng() % 5 ? chars[rng() % chars.size()] : std::string(" ");
-            std::string a, b, copyA = text, copyB = text;
-            indexed.ConvertTextOrvena(copyA, OptAddSpaces, a);
-            literal.ConvertTextOrvena(copyB, OptAddSpaces, b);
-            ASSERT_EQ(a, b) << U(text);
-            ASSERT_EQ(indexed.PolyphonesFound, literal.PolyphonesFound) << U(text);
+            const ConversionResult a = indexed.Convert(Orvena(OptAddSpaces), text);
+            const ConversionResult b = literal.Convert(Orvena(OptAddSpaces), text);
+            ASSERT_EQ(a.Text, b.Text) << U(text);
+            ASSERT_EQ(a.PolyphonesFound, b.PolyphonesFound) << U(text);
         }
     }
 }

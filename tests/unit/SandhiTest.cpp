@@ -61,12 +61,14 @@ class Sandhi : public ::testing::TestWithParam<bool> {
         engine.SetDataFiles(lumeqa::test::SystemFiles());
         engine.SetLiteralSearches(GetParam());
         engine.MutableStores().ReadingTable = G(kReadings);
-        engine.ThirdToneOn = false;
-        engine.YiQiBaBuOn = false;
+        request.ThirdTone = false;
+        request.YiQiBaBu = false;
     }
 
     std::string Run(const char* text, uint32_t options = OptToneDigits) {
-        return lumeqa::test::ConvertUtf8(engine, text, options);
+        request.Options = options;
+        last = engine.Convert(request, G(text));
+        return U(last.Text);
     }
 
     // A text with its readings with the rule of 一七八不 on and off.
@@ -78,14 +80,16 @@ class Sandhi : public ::testing::TestWithParam<bool> {
     void ExpectWithAndWithoutTheRule(const std::vector<SwitchCase>& cases) {
         for (const SwitchCase& c : cases) {
             SCOPED_TRACE(c.text);
-            engine.YiQiBaBuOn = true;
+            request.YiQiBaBu = true;
             EXPECT_EQ(Run(c.text), c.on);
-            engine.YiQiBaBuOn = false;
+            request.YiQiBaBu = false;
             EXPECT_EQ(Run(c.text), c.off);
         }
     }
 
     Engine engine;
+    ConversionRequest request = test::PassRequest(0);
+    ConversionResult last; // of the last Run
 };
 
 INSTANTIATE_TEST_SUITE_P(Searches, Sandhi, ::testing::Values(false, true),
@@ -155,7 +159,7 @@ TEST_P(Sandhi, YiInNumbers) {
 }
 
 TEST_P(Sandhi, YiInNumbersBeforePhrases) {
-    engine.YiQiBaBuOn = true;
+    request.YiQiBaBu = true;
     // Phrases that carry the changed tone of 一.
     engine.MutableStores().PhraseMap = {{G("一"), G("\nyi2 一个 一次\nyi4 一千")}};
     const std::vector<std::pair<const char*, const char*>> cases = {
@@ -166,7 +170,7 @@ TEST_P(Sandhi, YiInNumbersBeforePhrases) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Run(text), expected);
         // Still a polyphone to colour.
-        EXPECT_EQ(U(engine.PolyphonesFound).substr(0, 3), "一");
+        EXPECT_EQ(U(last.PolyphonesFound).substr(0, 3), "一");
     }
 }
 
@@ -181,7 +185,7 @@ TEST_P(Sandhi, YiQiBaBuAcrossSegmentedWords) {
         {"不 的", "bu0 de5"},
         {"一", "yi0"},
     };
-    engine.YiQiBaBuOn = true;
+    request.YiQiBaBu = true;
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Run(text, OptToneDigits | OptSegment), expected);
@@ -195,7 +199,7 @@ TEST_P(Sandhi, YiQiBaBuAcrossSegmentedWords) {
 TEST_P(Sandhi, YiQiBaBuLooksAtThePhraseReadingOfTheNextCharacter) {
     engine.MutableStores().ReadingTable += G("重zhong4\n山shan1\n");
     engine.MutableStores().PhraseMap = {{G("重"), G("\nchong2 重山")}};
-    engine.YiQiBaBuOn = true;
+    request.YiQiBaBu = true;
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"一重山", "yi4chong2shan1"}, {"不重山", "bu4chong2shan1"}, {"一重", "yi2zhong4"},
         {"不重", "bu2zhong4"},        {"七重山", "qi1chong2shan1"},
@@ -205,7 +209,7 @@ TEST_P(Sandhi, YiQiBaBuLooksAtThePhraseReadingOfTheNextCharacter) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Run(text), expected);
         // Looking at the next character adds nothing to the polyphones.
-        EXPECT_EQ(U(engine.PolyphonesFound), "重");
+        EXPECT_EQ(U(last.PolyphonesFound), "重");
     }
 }
 
@@ -224,7 +228,7 @@ TEST_P(Sandhi, YiQiBaBuDoesNotApply) {
         {"other characters", "是一", "shi4yi0"},
     };
     for (bool on : {true, false}) {
-        engine.YiQiBaBuOn = on;
+        request.YiQiBaBu = on;
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (on ? " (on)" : " (off)"));
             EXPECT_EQ(Run(c.text), c.expected);
@@ -233,21 +237,21 @@ TEST_P(Sandhi, YiQiBaBuDoesNotApply) {
 }
 
 TEST_P(Sandhi, YiQiBaBuReadingIsRenderedLikeAnyOther) {
-    engine.YiQiBaBuOn = true;
+    request.YiQiBaBu = true;
     EXPECT_EQ(Run("一是", OptToneMarks), "yíshì");
     EXPECT_EQ(Run("一是", OptCapitalize), "YiShi");
     EXPECT_EQ(Run("不是", OptToneMarks | LayoutHanziLeft), "不(bú)是(shì)");
 }
 
 TEST_P(Sandhi, NextReadingIsTrimmed) {
-    engine.YiQiBaBuOn = true;
+    request.YiQiBaBu = true;
     engine.MutableStores().ReadingTable = G("一yi0\r\n是shi4\r\n天 tian1 \n");
     EXPECT_EQ(Run("一是"), "yi2shi4");
     EXPECT_EQ(Run("一天"), "yi4tian1");
 }
 
 TEST_P(Sandhi, PhraseMatchComesFirst) {
-    engine.YiQiBaBuOn = true;
+    request.YiQiBaBu = true;
     engine.MutableStores().PhraseMap = {{G("一"), G("\nyi1 一是 统一")}};
     EXPECT_EQ(Run("一是"), "yi1shi4");
     // Lines, but no phrase around this 一: the rule applies.
@@ -255,14 +259,14 @@ TEST_P(Sandhi, PhraseMatchComesFirst) {
 }
 
 TEST_P(Sandhi, YiQiBaBuLooksAtTheDefaultReadingOfTheNextCharacter) {
-    engine.YiQiBaBuOn = true;
+    request.YiQiBaBu = true;
     // 个 reads ge5 in the phrase 一个, but the rule looks at its first line, ge4.
     engine.MutableStores().PhraseMap = {{G("个"), G("\nge5 一个")}};
     EXPECT_EQ(Run("一个"), "yi2ge5");
 }
 
 TEST_P(Sandhi, YiQiBaBuReadingDirectly) {
-    engine.YiQiBaBuOn = true;
+    request.YiQiBaBu = true;
     struct Case {
         const char* text;
         size_t pos;
@@ -279,8 +283,8 @@ TEST_P(Sandhi, YiQiBaBuReadingDirectly) {
         SCOPED_TRACE(c.text);
         const std::string text = G(c.text);
         std::string reading;
-        bool applies = engine.YiQiBaBuReading(text.substr(c.pos, 4), reading, text,
-                                              static_cast<long>(c.pos) - 2);
+        bool applies = engine.YiQiBaBuReading(request.YiQiBaBu, text.substr(c.pos, 4), reading,
+                                              text, static_cast<long>(c.pos) - 2);
         EXPECT_EQ(applies, c.applies);
         if (c.applies) {
             EXPECT_EQ(reading, c.reading);
@@ -293,7 +297,7 @@ TEST_P(Sandhi, YiQiBaBuReadingDirectly) {
 
 TEST_P(Sandhi, ThirdToneBeforeThirdTone) {
     engine.MutableStores().SandhiWords = G("水果\n美好\n");
-    engine.ThirdToneOn = true;
+    request.ThirdTone = true;
     EXPECT_EQ(Run("美好"), "mei2hao3");
     EXPECT_EQ(Run("美好", OptToneMarks | OptCapitalize), "MéiHǎo");
     // 好 before another third tone changes too, by the grouping of the whole stretch.
@@ -304,14 +308,14 @@ TEST_P(Sandhi, ThirdToneBeforeThirdTone) {
     EXPECT_EQ(Run("美"), "mei3");
     EXPECT_EQ(Run("美 好"), "mei3 hao3");
 
-    engine.ThirdToneOn = false;
+    request.ThirdTone = false;
     EXPECT_EQ(Run("美好"), "mei3hao3");
     EXPECT_EQ(Run("美好", OptToneMarks | OptCapitalize), "MěiHǎo");
 }
 
 TEST_P(Sandhi, ThirdToneDependsOnTheWindowOnly) {
     engine.MutableStores().SandhiWords = G("美好\n");
-    engine.ThirdToneOn = true;
+    request.ThirdTone = true;
     // The same character with and without its listed neighbour, in one pass and in turn.
     EXPECT_EQ(Run("美a美好美"), "mei3amei2hao2mei3");
     EXPECT_EQ(Run("美"), "mei3");
@@ -325,7 +329,7 @@ TEST_P(Sandhi, WordListReadWhenTheSwitchIsTurnedOn) {
     dir.Write("dat/shangshengbiandiao.txt", G("美天\n"));
     engine.LoadDictionaries(dir.path(), {.ThirdToneSandhi = false});
     EXPECT_EQ(Run("美天"), "mei3tian1");
-    engine.ThirdToneOn = true;
+    request.ThirdTone = true;
     EXPECT_EQ(Run("美天"), "mei3tian1"); // the list is still empty
     engine.LoadSandhiWordsIfEmpty(dir.path());
     EXPECT_EQ(Run("美天"), "mei2tian1");
@@ -335,11 +339,11 @@ TEST_P(Sandhi, WordListIsSearchedByWholeCharacters) {
     // 美好小 holds the bytes C3 C0 BA C3 D0 A1; 篮眯 is C0 BA C3 D0, found there only across
     // character boundaries.
     engine.MutableStores().SandhiWords = G("美好小\n");
-    engine.ThirdToneOn = true;
+    request.ThirdTone = true;
     EXPECT_FALSE(engine.SandhiListed(G("篮眯")));
     EXPECT_TRUE(engine.SandhiListed(G("美好")));
     std::string reading = "lan3";
-    EXPECT_FALSE(engine.ThirdToneSandhi(G("篮眯"), reading));
+    EXPECT_FALSE(engine.ThirdToneSandhi(request.ThirdTone, G("篮眯"), reading));
     EXPECT_EQ(reading, "lan3");
     EXPECT_EQ(Run("美好"), "mei2hao3");
 }
@@ -347,13 +351,13 @@ TEST_P(Sandhi, WordListIsSearchedByWholeCharacters) {
 TEST_P(Sandhi, ThirdToneOnPhraseReadings) {
     engine.MutableStores().SandhiWords = G("美好\n");
     engine.MutableStores().PhraseMap = {{G("美"), G("\nmei3 美好")}};
-    engine.ThirdToneOn = true;
+    request.ThirdTone = true;
     EXPECT_EQ(Run("美好"), "mei2hao3");
 }
 
 TEST_P(Sandhi, ReduplicatedSecondCharacterSharesTheWindow) {
     engine.MutableStores().SandhiWords = G("好好\n");
-    engine.ThirdToneOn = true;
+    request.ThirdTone = true;
     // With the reading written after the doubled phrase, the second 好 takes the window of the
     // first (好好, listed).
     engine.MutableStores().PhraseMap = {{G("好"), G("\nhao3 好好hao3")}};
@@ -378,9 +382,9 @@ TEST_P(Sandhi, ThirdToneSandhiDirectly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + (c.on ? " on" : " off"));
-        engine.ThirdToneOn = c.on;
+        request.ThirdTone = c.on;
         std::string reading = c.reading;
-        engine.ThirdToneSandhi(G(c.window), reading);
+        engine.ThirdToneSandhi(request.ThirdTone, G(c.window), reading);
         EXPECT_EQ(reading, c.expected);
     }
 }
@@ -389,9 +393,12 @@ TEST_P(Sandhi, WordListFromTheDataFolder) {
     TempDir dir;
     dir.WriteScrambled("dat/e3.dat", G("美mei3\n天tian1\n"));
     dir.Write("dat/shangshengbiandiao.txt", G("美天\r\n"));
+    request.ThirdTone = true;
     engine.LoadDictionaries(dir.path(), {.ThirdToneSandhi = true});
     EXPECT_EQ(Run("美天"), "mei2tian1");
+    // The settings turned the switch off: so is the request's.
     engine.LoadDictionaries(dir.path(), {.ThirdToneSandhi = false});
+    request.ThirdTone = false;
     EXPECT_EQ(Run("美天"), "mei3tian1");
 }
 
@@ -417,15 +424,19 @@ class ThirdTone : public ::testing::TestWithParam<bool> {
               "虎hu3\n喜xi3\n欢huan1\n雨yu3\n伞san3\n美mei3\n买mai3\n你ni3\n领ling3\n导dao3\n"
               "讲jiang3\n话hua4\n洗xi3\n脸lian3\n天tian1\n的de5\n一yi1\n");
         engine.MutableStores().SandhiWords = G("美好\n");
-        engine.ThirdToneOn = true;
+        request.ThirdTone = true;
     }
 
     std::string Run(const char* text, uint32_t options = OptToneDigits) {
-        return lumeqa::test::ConvertUtf8(engine, text, options);
+        request.Options = options;
+        last = engine.Convert(request, G(text));
+        return U(last.Text);
     }
 
     TempDir dir;
     Engine engine;
+    ConversionRequest request = test::PassRequest(0);
+    ConversionResult last; // of the last Run
 };
 
 INSTANTIATE_TEST_SUITE_P(Searches, ThirdTone, ::testing::Values(false, true),
@@ -489,7 +500,7 @@ TEST_P(ThirdTone, SegmentedTextGivesTheWords) {
 }
 
 TEST_P(ThirdTone, OffLeavesTheTones) {
-    engine.ThirdToneOn = false;
+    request.ThirdTone = false;
     EXPECT_EQ(Run("我很好展览馆"), "wo3hen3hao3zhan3lan3guan3");
 }
 
@@ -497,18 +508,17 @@ TEST_P(ThirdTone, WithoutWordListsEveryCharacterIsAWord) {
     Engine bare;
     bare.SetLiteralSearches(GetParam());
     bare.MutableStores().ReadingTable = G("展zhan3\n览lan3\n馆guan3\n");
-    bare.ThirdToneOn = true;
-    std::string input = G("展览馆"), result;
-    bare.ConvertText(input, OptToneDigits, result);
-    EXPECT_EQ(result, "zhan3lan2guan3");
+    ConversionRequest thirdTone = test::PassRequest(OptToneDigits);
+    thirdTone.ThirdTone = true;
+    EXPECT_EQ(bare.Convert(thirdTone, G("展览馆")).Text, "zhan3lan2guan3");
 }
 
 TEST_P(ThirdTone, PolyphonesFoundAsWithoutTheRule) {
     engine.MutableStores().PhraseMap = {{G("好"), G("\nhao3 很好")}};
     Run("我很好好");
-    const std::string on = U(engine.PolyphonesFound);
-    engine.ThirdToneOn = false;
+    const std::string on = U(last.PolyphonesFound);
+    request.ThirdTone = false;
     Run("我很好好");
-    EXPECT_EQ(on, U(engine.PolyphonesFound));
+    EXPECT_EQ(on, U(last.PolyphonesFound));
     EXPECT_EQ(on, "好好");
 }

@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "Options.h"
+#include "PassRequest.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +20,13 @@ inline std::string SearchModeName(const ::testing::TestParamInfo<bool>& p) {
     return p.param ? "Literal" : "Indexed";
 }
 
-// Converts a UTF-8 text with the engine's ConvertText and returns the result in UTF-8.
+// Converts a UTF-8 text with the standard pass and the switches of `request` (its options
+// word replaced) and returns the result in UTF-8.
 inline std::string ConvertUtf8(Engine& engine, std::string_view text,
-                               uint32_t options = OptToneDigits) {
-    std::string input = G(text);
-    std::string result;
-    engine.ConvertText(input, options, result);
-    return U(result);
+                               uint32_t options = OptToneDigits,
+                               ConversionRequest request = PassRequest(0)) {
+    request.Options = options;
+    return U(engine.Convert(request, G(text)).Text);
 }
 
 } // namespace lumeqa::test

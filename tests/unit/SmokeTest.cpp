@@ -13,10 +13,8 @@ TEST(Smoke, ConvertsWithLoadedTables) {
     Engine engine;
     engine.SetDataFiles(lumeqa::test::SystemFiles());
     engine.LoadDictionaries(dir.path(), {});
-    std::string text = G("中国"), result;
-    engine.ConvertText(text, 0, result);
-    EXPECT_EQ(U(result), "zhongguo");
-    text = G("中国");
-    engine.ConvertText(text, OptToneMarks | OptToneDigits, result);
-    EXPECT_EQ(U(result), "zhōng1guó2");
+    ConversionRequest request;
+    EXPECT_EQ(U(engine.Convert(request, G("中国")).Text), "zhongguo");
+    request.Options = OptToneMarks | OptToneDigits;
+    EXPECT_EQ(U(engine.Convert(request, G("中国")).Text), "zhōng1guó2");
 }

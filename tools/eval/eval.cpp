@@ -207,6 +207,18 @@ bool ReadingsOf(const std::vector<std::pair<uint32_t, std::string>>& chars,
     return true;
 }
 
+// The request every sentence is converted with: tone digits beside each character between the
+// evaluation's own separators, the sandhi switches of the settings.
+lumeqa::ConversionRequest EvalRequest(const lumeqa::LoadSettings& settings) {
+    lumeqa::ConversionRequest request;
+    request.Options = lumeqa::OptToneDigits | lumeqa::LayoutHanziLeft;
+    request.ThirdTone = settings.ThirdToneSandhi;
+    request.YiQiBaBu = settings.YiQiBaBu;
+    request.MarkLeft = Open;
+    request.MarkRight = Close;
+    return request;
+}
+
 // Scores every Han character of the set; returns the exit status.
 int ScoreEvery(Engine& engine, const char* path, const lumeqa::LoadSettings& settings, bool segment,
                bool errors) {
@@ -215,7 +227,7 @@ int ScoreEvery(Engine& engine, const char* path, const lumeqa::LoadSettings& set
         std::fprintf(stderr, "lumeqa-eval: cannot read %s\n", path);
         return 1;
     }
-    const uint32_t options = lumeqa::OptToneDigits | lumeqa::LayoutHanziLeft;
+    const lumeqa::ConversionRequest request = EvalRequest(settings);
     const std::string yi = "\xE4\xB8\x80", bu = "\xE4\xB8\x8D"; // 一 不
     size_t exact = 0, modulo = 0, total = 0, unreadable = 0;
     for (size_t n = 0; n < lines.size(); ++n) {
@@ -256,8 +268,7 @@ int ScoreEvery(Engine& engine, const char* path, const lumeqa::LoadSettings& set
             std::fprintf(stderr, "lumeqa-eval: the word lists cannot be read\n");
             return 1;
         }
-        std::string output;
-        engine.ConvertText(text, options, output);
+        const std::string output = engine.Convert(request, text).Text;
         std::vector<std::string> readings;
         total += hans;
         if (!ReadingsOf(chars, output, readings)) {
@@ -338,8 +349,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "lumeqa-eval: no reading table in %s\n", data.c_str());
             return 1;
         }
-        engine.MarkLeft = Open;
-        engine.MarkRight = Close;
         return ScoreEvery(engine, every, settings, segment, errors);
     }
     if (!ReadLines(files[0], sentences) || !ReadLines(files[1], gold)) {
@@ -357,16 +366,13 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     engine.LoadDictionariesFrom(data, settings);
     engine.SetLiteralSearches(literal);
-    std::string probe = Utf8ToGb18030("中"), probeOut;
-    engine.ConvertText(probe, lumeqa::OptToneDigits, probeOut); // builds the lookup indexes
+    engine.Convert(EvalRequest(settings), Utf8ToGb18030("中")); // builds the lookup indexes
     auto loaded = std::chrono::steady_clock::now();
     if (engine.Stores().ReadingTable.empty()) {
         std::fprintf(stderr, "lumeqa-eval: no reading table in %s\n", data.c_str());
         return 1;
     }
-    engine.MarkLeft = Open;
-    engine.MarkRight = Close;
-    const uint32_t options = lumeqa::OptToneDigits | lumeqa::LayoutHanziLeft;
+    const lumeqa::ConversionRequest request = EvalRequest(settings);
 
     size_t right = 0, total = 0, unreadable = 0;
     for (size_t n = 0; n < sentences.size(); ++n) {
@@ -388,11 +394,10 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        std::string input = text, output;
-        engine.ConvertText(input, options, output);
+        const std::string output = engine.Convert(request, text).Text;
         std::string reading;
         ++total;
-        if (!ReadingAt(input, output, target, reading)) {
+        if (!ReadingAt(text, output, target, reading)) {
             ++unreadable;
             continue;
         }

@@ -63,10 +63,7 @@ GENERATED = {
 
 # Includes that run against the table today and are being removed, as (including file, included
 # header). Each one must still occur: remove an entry when its include goes.
-ALLOWED_FOR_NOW = {
-    # The capture handler runs the window's passes until the conversion has one entry.
-    ("capture/CaptureConverter.cpp", "PassRunner.h"),
-}
+ALLOWED_FOR_NOW = set()
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".c", ".cc", ".cpp")
 HEADER_SUFFIXES = (".h", ".hpp")
