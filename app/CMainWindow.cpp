@@ -283,7 +283,7 @@ bool CMainWindow::OnInitDialog() {
         .LoadReplaceList(engine.NeedReplace, engine.ReplaceList);
     // What a replacement killed half-way (a crash, a power cut) left beside the data.
     platform::RemoveLeftoverTemporaryFiles(JoinDataPath(context_.workingDirectory, "dat"));
-    engine.LoadDictionaries(context_.workingDirectory, DictionarySettings());
+    LoadData();
     CreateClipboardWatch();
 
     setWindowIcon(ResourceImages::ProgramIcon());
@@ -300,6 +300,13 @@ lumeqa::LoadSettings CMainWindow::DictionarySettings() const {
     load.ThirdToneSandhi = settings.ShangShengBianDiao != 0;
     load.YiQiBaBu = settings.YiQiBaBu != 0;
     return load;
+}
+
+void CMainWindow::LoadData() {
+    const lumeqa::LoadSettings load = DictionarySettings();
+    context_.engine->LoadDictionaries(context_.workingDirectory, load);
+    context_.state->ThirdToneOn = load.ThirdToneSandhi;
+    context_.state->YiQiBaBuOn = load.YiQiBaBu;
 }
 
 void CMainWindow::CreateFonts() {
@@ -666,7 +673,7 @@ void CMainWindow::OnSegment() {
 }
 
 void CMainWindow::OnReload() {
-    context_.engine->LoadDictionaries(context_.workingDirectory, DictionarySettings());
+    LoadData();
 }
 
 void CMainWindow::OnAbout() {
@@ -779,6 +786,8 @@ void CMainWindow::OnOtherSettings() {
     settings.MarkFront = dialog.MarkFront();
     settings.MarkEnd = dialog.MarkEnd();
     saver_->SaveSentenceMarks(settings.MarkFront, settings.MarkEnd);
+    context_.state->ThirdToneOn = settings.ShangShengBianDiao != 0;
+    context_.state->YiQiBaBuOn = settings.YiQiBaBu != 0;
     if (settings.ShangShengBianDiao != 0)
         context_.engine->LoadSandhiWordsIfEmpty(context_.workingDirectory);
     Convert();

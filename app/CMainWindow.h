@@ -106,6 +106,8 @@ class CMainWindow : public platform::CDialog {
     void HidePopup();
     void OnDestroy();
     lumeqa::LoadSettings DictionarySettings() const;
+    // Loads the data files and takes the live sandhi switches from the settings.
+    void LoadData();
 
     // Commands.
     void OnPaste();

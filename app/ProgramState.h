@@ -16,6 +16,11 @@ struct ProgramState {
     // 1 Wubi 86, 2 Wubi 98), as the window's conversions read them.
     bool OrvenaOn = false;
     int WubiOutput = 0;
+    // The live sandhi switches the window's conversions read: the settings' values at every
+    // load of the data and when the other-settings dialog is confirmed (so a dialog left with
+    // Cancel after a refused field changes nothing).
+    bool ThirdToneOn = false;
+    bool YiQiBaBuOn = true;
     // The input text as it was before the last word segmentation.
     std::string SegmentUndoText;
     // The system family offers traditional folding and screen capture (always so here).

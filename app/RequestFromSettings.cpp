@@ -11,8 +11,8 @@ ConversionRequest RequestFromSettings(const AppSettings& settings, const Program
     request.ChosenPass =
         ConversionRequest::ChoosePass(settings.KanaMode, state.OrvenaOn, state.WubiOutput);
     request.Options = options;
-    request.ThirdTone = settings.ShangShengBianDiao != 0;
-    request.YiQiBaBu = settings.YiQiBaBu != 0;
+    request.ThirdTone = state.ThirdToneOn;
+    request.YiQiBaBu = state.YiQiBaBuOn;
     request.WubiOutput = state.WubiOutput;
     request.MarkLeft = settings.MarkLeft;
     request.MarkRight = settings.MarkRight;

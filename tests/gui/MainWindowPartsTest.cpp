@@ -81,13 +81,17 @@ TEST(RequestFromSettings, KanaThenOrvenaWithoutWubiThenTheStandardPass) {
 
 TEST(RequestFromSettings, SandhiSwitchesSeparatorsAndTheOptionsWord) {
     app::AppSettings settings;
-    settings.ShangShengBianDiao = 1;
-    settings.YiQiBaBu = 0;
+    // The live switches are the state's; the settings' values reach them only at a load or a
+    // confirmed dialog.
+    settings.ShangShengBianDiao = 0;
+    settings.YiQiBaBu = 1;
     settings.MarkLeft = G("【");
     settings.MarkRight = "";
     settings.MarkFront = "<<";
     settings.MarkEnd = G("》");
-    const app::ProgramState state;
+    app::ProgramState state;
+    state.ThirdToneOn = true;
+    state.YiQiBaBuOn = false;
     const ConversionRequest request =
         app::RequestFromSettings(settings, state, OptToneDigits | OptSegment);
     EXPECT_EQ(request.Options, static_cast<uint32_t>(OptToneDigits | OptSegment));
@@ -98,8 +102,8 @@ TEST(RequestFromSettings, SandhiSwitchesSeparatorsAndTheOptionsWord) {
     EXPECT_EQ(request.MarkFront, "<<");
     EXPECT_EQ(request.MarkEnd, G("》"));
     EXPECT_TRUE(request.Segments());
-    settings.ShangShengBianDiao = 0;
-    settings.YiQiBaBu = 1;
+    state.ThirdToneOn = false;
+    state.YiQiBaBuOn = true;
     const ConversionRequest other = app::RequestFromSettings(settings, state, 0);
     EXPECT_FALSE(other.ThirdTone);
     EXPECT_TRUE(other.YiQiBaBu);

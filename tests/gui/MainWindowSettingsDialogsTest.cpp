@@ -345,6 +345,31 @@ TEST_F(MainWindowTest, AWrongPopupTimeKeepsTheDialogOpenAndSavesNothing) {
     }
 }
 
+// OK stores the check boxes before it checks the popup time; a refused time and then Cancel
+// leave the switches of the conversions as they were, until the data is loaded again.
+TEST_F(MainWindowTest, SandhiBoxesOfADialogLeftAfterARefusedTimeDoNotConvert) {
+    Open();
+    SetInputUtf8("一个");
+    Click(ids::Convert);
+    const std::string before = ResultUtf8();
+    ASSERT_NE(before.find("Yí"), std::string::npos) << before;
+    WhenModalOpens([](QWidget* d) {
+        SetCheck(d, 1073, false);
+        SetBox(d, 1070, "0");
+        Press(d, IDOK);
+        Press(d, IDCANCEL);
+    });
+    Command(ids::CmdOtherSettings);
+    EXPECT_EQ(settings.YiQiBaBu, 0); // stored in memory before the check
+    EXPECT_FALSE(SettingOnDisk("YiQiBaBu"));
+    Click(ids::Convert);
+    EXPECT_EQ(ResultUtf8(), before);
+    // A reload takes the settings' values, as at start.
+    Command(ids::CmdReload);
+    Click(ids::Convert);
+    EXPECT_NE(ResultUtf8().find("Yī"), std::string::npos) << ResultUtf8();
+}
+
 TEST_F(MainWindowTest, TheSeparatorBoxesKeepToTheirBytes) {
     struct Case {
         int id;
