@@ -172,7 +172,7 @@ int CliApplication::Run(const std::vector<std::string>& args) {
     }
     if (std::string problem = command.Prepare(); !problem.empty())
         return Fail(problem);
-    std::string result = command.Convert(std::move(text));
+    std::string result = command.Convert(text);
     if ((command.Options() & OptTraditional) && !folding.LastError().empty())
         Warn("traditional characters are kept: " + folding.LastError());
     if (!settings.HtmlFile.empty()) {
