@@ -174,6 +174,17 @@ class WordVotes(unittest.TestCase):
         lex.char_readings = {"东": {"dong1"}, "西": {"xi1"}}
         self.assertEqual(lex.primary("东西"), ("dong1", "xi5"))
 
+    def test_of_equal_votes_a_conjunction_keeps_its_full_tones(self):
+        # the light form of a word jieba takes for a conjunction is another word (不是 bu4 shi5
+        # "fault"): the conjunction is the everyday one; a noun keeps the light syllable
+        cedict = [("不是", "不是", ["bu4", "shi4"], False), ("不是", "不是", ["bu4", "shi5"], False),
+                  ("東西", "东西", ["dong1", "xi1"], False), ("東西", "东西", ["dong1", "xi5"], False)]
+        lex = lx.Lexicon(cedict, [], [], {})
+        lex.word_tags = {"不是": "c", "东西": "ns"}
+        self.assertEqual(lex.primary("不是"), ("bu4", "shi4"))
+        self.assertEqual(lex.primary("东西"), ("dong1", "xi5"))
+        self.assertEqual(lex.primary("東西", True), ("dong1", "xi5"))
+
 
 class RuleCharacters(unittest.TestCase):
     DEFAULTS = {"一": "yi1", "第": "di4", "名": "ming2", "统": "tong3", "战": "zhan4",
