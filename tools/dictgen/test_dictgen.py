@@ -60,6 +60,16 @@ class Classifiers(unittest.TestCase):
         ]
         self.assertEqual(sources.classifier_readings(entries), {"幢": {"zhuang4"}})
 
+    def test_classifier_senses_written_with_a_colon_or_in_brackets(self):
+        entries = [
+            entry("重", "重", "chong2", "to repeat", "again", "classifier: layer"),
+            entry("重", "重", "zhong4", "heavy", "serious"),
+            entry("堵", "堵", "du3", "to block up", "(classifier for walls)"),
+            entry("伴", "伴", "ban4", "partner", "used with a classifier"),
+        ]
+        self.assertEqual(sources.classifier_readings(entries),
+                         {"重": {"chong2"}, "堵": {"du3"}})
+
     def test_numerals_before_a_classifier_take_its_reading(self):
         defaults = {"幢": "chuang2", "两": "liang3", "经": "jing1", "六": "liu4"}
         tables = phrases.Tables(defaults)
