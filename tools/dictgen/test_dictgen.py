@@ -83,6 +83,19 @@ class Classifiers(unittest.TestCase):
         self.assertEqual(tables.read("六幢")[1], "chuang2")
         self.assertEqual(tables.read("经幢")[1], "chuang2")
 
+    def test_a_pair_the_lexicon_reads_as_the_classifier_is_listed_too(self):
+        # 万重 is a word of the lexicon (wan4 chong2) that is no phrase of its own: it reads as
+        # the other numerals before 重; a pair the lexicon reads otherwise keeps that reading
+        defaults = {"重": "zhong4", "万": "wan4", "十": "shi2"}
+        tables = phrases.Tables(defaults)
+        added = phrases.classifiers(tables, {"重": ["zhong4", "chong2"]}, {"重": {"chong2"}},
+                                    {"重": "a"}, {"万重": {("wan4", "chong2"): 0.8},
+                                                  "十重": {("shi2", "zhong4"): 1.0}},
+                                    numerals="万十")
+        self.assertEqual(added, 1)
+        self.assertEqual(tables.read("万重山"), ["wan4", "chong2", None])
+        self.assertEqual(tables.read("十重")[1], "zhong4")
+
     def test_no_phrases_where_the_default_is_a_classifier_or_jieba_no_classifier(self):
         defaults = {"卷": "juan3", "两": "liang3"}
         for readings, tag in (({"juan3", "juan4"}, "q"), ({"juan4"}, "v")):
