@@ -325,6 +325,7 @@ class Data:
         chars = sorted(set(self.gbk) | set(self.big5))
         known = {ch: self.known_readings(ch) for ch in chars}
         self.lex.char_readings = {ch: set(r) for ch, r in known.items()}
+        self.lex.word_tags = self.tags
         self.light = lx.light_characters(chars, self.tags, self.terra_chars, self.terra_forms,
                                          known, self.simplified_forms)
         self.surnames, self.name_counts = surnames_and_names(self.cedict, self.tags, self.lex)

@@ -70,6 +70,11 @@ KEEP_DOUBLED_LIGHT = True
 LIGHT_TAGS = {"uj", "ul", "uz", "ug", "ud", "uv", "y", "e", "k"}
 
 
+# jieba's tag of the words whose readings of equal votes are not decided for the light one
+# (conjunctions: 不是 bu4 shi4, not bu4 shi5 "fault").
+FULL_ON_TIE_TAG = "c"
+
+
 def light_characters(chars, tags, terra_chars, terra_forms, known, simplified=None):
     """The characters whose neutral tone is their usual reading: jieba tags the character alone
     as a particle or interjection, rime gives the neutral tone the larger share of its uses, or
@@ -139,6 +144,8 @@ class Lexicon:
         # char -> the readings the character dictionaries give it, for ranking a word's readings
         # of equal votes (None: spelling order only)
         self.char_readings = None
+        # word -> jieba's tag of it, for ranking a word's readings of equal votes (None: none)
+        self.word_tags = None
 
     def lighten(self, light, known):
         """Gives the neutral syllables of words a full tone, except those of the characters in
@@ -197,10 +204,14 @@ class Lexicon:
         """Readings of one word, most votes first. Of equal votes first the one with more light
         syllables: a dictionary that gives a word with and without them gives the everyday word
         the light ones (东西 dong1 xi5 "thing", dong1 xi1 "east and west"; 大夫 dai4 fu5
-        "doctor"); then the one with fewer syllables that the character dictionaries do not
-        give its characters (甚么: shen2 me5, not she2 me5; see char_readings); then spelling
-        order."""
+        "doctor"); but not for a word jieba takes for a conjunction, whose light form is
+        another word (不是 bu4 shi5 "fault"; see word_tags); then the one with fewer syllables
+        that the character dictionaries do not give its characters (甚么: shen2 me5, not she2
+        me5; see char_readings); then spelling order."""
         known = self.char_readings
+        tags = self.word_tags or {}
+        tag = tags.get(word) or tags.get(self.trad_to_simp.get(word, word), "")
+        prefer_light = not tag.startswith(FULL_ON_TIE_TAG)
 
         def strange(reading):
             if known is None:
@@ -208,7 +219,7 @@ class Lexicon:
             return sum(1 for ch, syl in zip(word, reading) if syl not in known.get(ch, ()))
 
         def light(reading):
-            return sum(1 for syl in reading if syl.endswith("5"))
+            return sum(1 for syl in reading if syl.endswith("5")) if prefer_light else 0
 
         return sorted(readings.items(),
                       key=lambda kv: (-kv[1], -light(kv[0]), strange(kv[0]), kv[0]))

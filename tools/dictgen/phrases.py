@@ -362,7 +362,8 @@ def classifiers(tables, lines, classifier_readings, tags, words, numerals=NUMERA
     and jieba does not count alone as a verb, conjunction or preposition, whose classifier
     reading is not its default and whose default is no classifier, takes that reading after the
     numerals (六幢 zhuang4, where the default of 幢 is chuang2; 两只 zhi1, where it is zhi3).
-    Pairs that are words of the lexicon are left to their reading.
+    Pairs that are words of the lexicon are left to their reading, unless it is the
+    classifier's (万重 wan4 chong2, a word only terra_pinyin lists and so no phrase).
 
     lines: char -> reading lines; classifier_readings: char -> readings as a classifier;
     words: the lexicon's words; numerals: those of the table's script; returns the number of
@@ -380,7 +381,12 @@ def classifiers(tables, lines, classifier_readings, tags, words, numerals=NUMERA
         for n in numerals:
             phrase = n + ch
             if phrase in words:
-                continue
+                known = words[phrase]
+                if isinstance(known, dict):  # {reading: votes}: the one reading of most votes
+                    top = [r for r, v in known.items() if v == max(known.values())]
+                    known = top[0] if len(top) == 1 else None
+                if not known or known[1] != wanted[0]:
+                    continue
             # (一 and 七 before it keep the engine's rule, which follows the default of the
             # next character and the user's switch)
             if tables.read(phrase)[1] != wanted[0]:

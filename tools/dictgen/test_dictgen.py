@@ -60,6 +60,16 @@ class Classifiers(unittest.TestCase):
         ]
         self.assertEqual(sources.classifier_readings(entries), {"幢": {"zhuang4"}})
 
+    def test_classifier_senses_written_with_a_colon_or_in_brackets(self):
+        entries = [
+            entry("重", "重", "chong2", "to repeat", "again", "classifier: layer"),
+            entry("重", "重", "zhong4", "heavy", "serious"),
+            entry("堵", "堵", "du3", "to block up", "(classifier for walls)"),
+            entry("伴", "伴", "ban4", "partner", "used with a classifier"),
+        ]
+        self.assertEqual(sources.classifier_readings(entries),
+                         {"重": {"chong2"}, "堵": {"du3"}})
+
     def test_numerals_before_a_classifier_take_its_reading(self):
         defaults = {"幢": "chuang2", "两": "liang3", "经": "jing1", "六": "liu4"}
         tables = phrases.Tables(defaults)
@@ -72,6 +82,19 @@ class Classifiers(unittest.TestCase):
         # a pair the lexicon knows keeps its own reading (and is listed by the words, if at all)
         self.assertEqual(tables.read("六幢")[1], "chuang2")
         self.assertEqual(tables.read("经幢")[1], "chuang2")
+
+    def test_a_pair_the_lexicon_reads_as_the_classifier_is_listed_too(self):
+        # 万重 is a word of the lexicon (wan4 chong2) that is no phrase of its own: it reads as
+        # the other numerals before 重; a pair the lexicon reads otherwise keeps that reading
+        defaults = {"重": "zhong4", "万": "wan4", "十": "shi2"}
+        tables = phrases.Tables(defaults)
+        added = phrases.classifiers(tables, {"重": ["zhong4", "chong2"]}, {"重": {"chong2"}},
+                                    {"重": "a"}, {"万重": {("wan4", "chong2"): 0.8},
+                                                  "十重": {("shi2", "zhong4"): 1.0}},
+                                    numerals="万十")
+        self.assertEqual(added, 1)
+        self.assertEqual(tables.read("万重山"), ["wan4", "chong2", None])
+        self.assertEqual(tables.read("十重")[1], "zhong4")
 
     def test_no_phrases_where_the_default_is_a_classifier_or_jieba_no_classifier(self):
         defaults = {"卷": "juan3", "两": "liang3"}
@@ -173,6 +196,17 @@ class WordVotes(unittest.TestCase):
         lex = lx.Lexicon(cedict, [], [], {})
         lex.char_readings = {"东": {"dong1"}, "西": {"xi1"}}
         self.assertEqual(lex.primary("东西"), ("dong1", "xi5"))
+
+    def test_of_equal_votes_a_conjunction_keeps_its_full_tones(self):
+        # the light form of a word jieba takes for a conjunction is another word (不是 bu4 shi5
+        # "fault"): the conjunction is the everyday one; a noun keeps the light syllable
+        cedict = [("不是", "不是", ["bu4", "shi4"], False), ("不是", "不是", ["bu4", "shi5"], False),
+                  ("東西", "东西", ["dong1", "xi1"], False), ("東西", "东西", ["dong1", "xi5"], False)]
+        lex = lx.Lexicon(cedict, [], [], {})
+        lex.word_tags = {"不是": "c", "东西": "ns"}
+        self.assertEqual(lex.primary("不是"), ("bu4", "shi4"))
+        self.assertEqual(lex.primary("东西"), ("dong1", "xi5"))
+        self.assertEqual(lex.primary("東西", True), ("dong1", "xi5"))
 
 
 class RuleCharacters(unittest.TestCase):

@@ -103,37 +103,82 @@ bool Segment(Engine& engine, std::string& text, size_t& target) {
     return true;
 }
 
-// Walks the input and the converted output together and returns the reading of the
-// character at byte offset `target` of the input. In the layout used every double-byte
-// character is written as itself, then Open, reading, Close when it has a reading; every other
-// byte is copied.
-bool ReadingAt(const std::string& input, const std::string& output, size_t target,
-               std::string& reading) {
-    size_t i = 0, o = 0;
-    while (i < input.size() && o < output.size()) {
-        unsigned char c = static_cast<unsigned char>(input[i]);
-        size_t length = 1;
-        if (c >= 0x80 && i + 1 < input.size()) {
-            length = 2;
-            if (i + 3 < input.size() && input[i + 1] >= '0' && input[i + 1] <= '9')
-                length = 4;
+// The syllables of a reading group with tone digits ("ni3hao3": ni3, hao3); false when a
+// syllable has no digit.
+bool SplitSyllables(const std::string& group, std::vector<std::string>& out) {
+    out.clear();
+    std::string syllable;
+    for (char c : group) {
+        syllable.push_back(c);
+        if (c >= '0' && c <= '9') {
+            out.push_back(syllable);
+            syllable.clear();
         }
+    }
+    return syllable.empty();
+}
+
+// Walks the input and the converted output together and gives every character of the input
+// its reading (by the byte offset where it starts; empty: none). In the layout used every
+// double-byte character is written as itself and, when it has a reading, followed by Open,
+// reading, Close; in segmented text a word's characters come first and then the readings of
+// all of them in one group (a character without a reading ends the word before it and stands
+// alone, so a group's syllables belong to the last characters before it). `skipSpaces`: the
+// output may hold spaces the input lacks (the segmentation inserted them). False when the
+// output does not follow the input.
+bool ReadingsByOffset(const std::string& input, const std::string& output, bool skipSpaces,
+                      std::vector<std::pair<size_t, std::string>>& readings) {
+    readings.clear();
+    std::vector<size_t> run; // characters since the last reading group
+    std::vector<std::string> syllables;
+    size_t i = 0, o = 0;
+    while (i < input.size()) {
+        if (skipSpaces && input[i] != ' ')
+            while (o < output.size() && output[o] == ' ')
+                ++o;
+        const size_t length = lumeqa::gb::CharLength(input, i);
         if (output.compare(o, length, input, i, length) != 0)
-            return false; // the output does not follow the input: give up on this sentence
+            return false;
         o += length;
-        std::string here;
+        if (length == 1) {
+            run.clear();
+        } else {
+            readings.emplace_back(i, std::string());
+            run.push_back(readings.size() - 1);
+        }
         if (length > 1 && output.compare(o, Open.size(), Open) == 0) {
             size_t close = output.find(Close, o + Open.size());
             if (close == std::string::npos)
                 return false;
-            here = output.substr(o + Open.size(), close - o - Open.size());
+            std::string group = output.substr(o + Open.size(), close - o - Open.size());
             o = close + Close.size();
+            if (run.size() == 1) {
+                readings[run[0]].second = group;
+            } else {
+                if (!SplitSyllables(group, syllables) || syllables.size() > run.size())
+                    return false;
+                const size_t first = run.size() - syllables.size();
+                for (size_t k = 0; k < syllables.size(); ++k)
+                    readings[run[first + k]].second = syllables[k];
+            }
+            run.clear();
         }
-        if (i == target) {
+        i += length;
+    }
+    return true;
+}
+
+// The reading of the character at byte offset `target` of the input.
+bool ReadingAt(const std::string& input, const std::string& output, size_t target,
+               std::string& reading) {
+    std::vector<std::pair<size_t, std::string>> readings;
+    if (!ReadingsByOffset(input, output, false, readings))
+        return false;
+    for (const auto& [offset, here] : readings) {
+        if (offset == target) {
             reading = here;
             return true;
         }
-        i += length;
     }
     return false;
 }
@@ -186,32 +231,39 @@ bool IsSyllable(const std::string& r) {
 // output does not follow the input.
 bool ReadingsOf(const std::vector<std::pair<uint32_t, std::string>>& chars,
                 const std::string& output, std::vector<std::string>& readings) {
-    size_t o = 0;
-    for (const auto& [cp, gb] : chars) {
-        while (o < output.size() && output[o] == ' ' && gb != " ")
-            ++o; // a space the segmentation inserted
-        if (output.compare(o, gb.size(), gb) != 0)
-            return false;
-        o += gb.size();
-        std::string here;
-        if (output.compare(o, Open.size(), Open) == 0) {
-            size_t close = output.find(Close, o + Open.size());
-            if (close == std::string::npos)
-                return false;
-            here = output.substr(o + Open.size(), close - o - Open.size());
-            o = close + Close.size();
+    std::string input;
+    std::vector<size_t> starts;
+    for (const auto& c : chars) {
+        starts.push_back(input.size());
+        input += c.second;
+    }
+    std::vector<std::pair<size_t, std::string>> found;
+    if (!ReadingsByOffset(input, output, true, found))
+        return false;
+    readings.assign(chars.size(), std::string());
+    size_t f = 0;
+    for (size_t k = 0; k < chars.size(); ++k) {
+        while (f < found.size() && found[f].first < starts[k])
+            ++f;
+        if (f < found.size() && found[f].first == starts[k]) {
+            readings[k] = found[f].second;
+            lumeqa::gb::ToLowerAscii(readings[k]);
         }
-        lumeqa::gb::ToLowerAscii(here);
-        readings.push_back(here);
     }
     return true;
 }
 
 // The request every sentence is converted with: tone digits beside each character between the
 // evaluation's own separators, the sandhi switches of the settings.
-lumeqa::ConversionRequest EvalRequest(const lumeqa::LoadSettings& settings) {
+lumeqa::ConversionRequest EvalRequest(const lumeqa::LoadSettings& settings, bool segment) {
     lumeqa::ConversionRequest request;
     request.Options = lumeqa::OptToneDigits | lumeqa::LayoutHanziLeft;
+    if (segment) {
+        // converted as the program converts segmented text; the evaluation segments the text
+        // itself, to follow the marked character into it
+        request.Options |= lumeqa::OptSegment;
+        request.SegmentFirst = false;
+    }
     request.ThirdTone = settings.ThirdToneSandhi;
     request.YiQiBaBu = settings.YiQiBaBu;
     request.MarkLeft = Open;
@@ -227,7 +279,7 @@ int ScoreEvery(Engine& engine, const char* path, const lumeqa::LoadSettings& set
         std::fprintf(stderr, "lumeqa-eval: cannot read %s\n", path);
         return 1;
     }
-    const lumeqa::ConversionRequest request = EvalRequest(settings);
+    const lumeqa::ConversionRequest request = EvalRequest(settings, segment);
     const std::string yi = "\xE4\xB8\x80", bu = "\xE4\xB8\x8D"; // 一 不
     size_t exact = 0, modulo = 0, total = 0, unreadable = 0;
     for (size_t n = 0; n < lines.size(); ++n) {
@@ -366,13 +418,14 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     engine.LoadDictionariesFrom(data, settings);
     engine.SetLiteralSearches(literal);
-    engine.Convert(EvalRequest(settings), Utf8ToGb18030("中")); // builds the lookup indexes
+    engine.Convert(EvalRequest(settings, segment),
+                   Utf8ToGb18030("中")); // builds the lookup indexes
     auto loaded = std::chrono::steady_clock::now();
     if (engine.Stores().ReadingTable.empty()) {
         std::fprintf(stderr, "lumeqa-eval: no reading table in %s\n", data.c_str());
         return 1;
     }
-    const lumeqa::ConversionRequest request = EvalRequest(settings);
+    const lumeqa::ConversionRequest request = EvalRequest(settings, segment);
 
     size_t right = 0, total = 0, unreadable = 0;
     for (size_t n = 0; n < sentences.size(); ++n) {
