@@ -403,7 +403,10 @@ class CharacterReadings:
                         if total > 0:
                             left[r] = left.get(r, 0.0) + f * v / total
             if left and unknown_weight >= 0:
-                best = sorted(candidates, key=lambda r: (-left.get(r, 0.0), ordered.index(r)))[0]
+                # a reading that only words give (哟 yao1 from terra_pinyin's 嗨哟 and 嗳哟) is no
+                # default where a character dictionary gives the character a reading
+                pool = [r for r in candidates if r in known] or candidates
+                best = sorted(pool, key=lambda r: (-left.get(r, 0.0), ordered.index(r)))[0]
                 if left.get(best, 0.0) > 0:
                     ordered.remove(best)
                     ordered.insert(0, best)

@@ -345,6 +345,20 @@ class Defaults(unittest.TestCase):
         got = lx.CharacterReadings(["得"], {}, terra, singles, lex, tags={"得": "ud"})
         self.assertEqual(got.lines["得"][0], "de5")
 
+    def test_a_reading_only_words_give_is_no_default_where_dictionaries_read_the_character(self):
+        cedict = [("嗨哟", "嗨哟", ["hai1", "yao1"], False),
+                  ("嗳哟", "嗳哟", ["ai4", "yao1"], False),
+                  ("哎哟", "哎哟", ["ai1", "yo1"], False)]
+        jieba = {"哟": 100, "嗨哟": 100, "嗳哟": 100, "哎哟": 100}
+        lex = lx.Lexicon(cedict, [], [], jieba)
+        got = lx.CharacterReadings(["哟"], {}, {}, {"哟": ["yo1", "yo5"]}, lex)
+        self.assertEqual(got.lines["哟"][0], "yo1")
+        # the words' reading stays a further line
+        self.assertIn("yao1", got.lines["哟"])
+        # a character no dictionary reads keeps the reading of its words
+        bare = lx.CharacterReadings(["哟"], {}, {}, {}, lex)
+        self.assertEqual(bare.lines["哟"][0], "yao1")
+
     def test_the_first_character_of_a_name_is_left_to_the_surname_rule(self):
         lex = lx.Lexicon([("曾经", "曾经", ["ceng2", "jing1"], False)], [], [],
                          {"曾经": 100, "曾小明": 7, "小曾": 3})
