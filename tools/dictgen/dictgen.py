@@ -119,10 +119,12 @@ JUNCTION_EXPECTED = 1.0
 
 def build_phrases(lex, readings, traditional, writable, min_frequency,
                   junction_expected=JUNCTION_EXPECTED, classifiers=None, tags=None,
-                  numerals=phrases.NUMERALS):
+                  numerals=phrases.NUMERALS, modal=None):
     words = word_readings(lex, traditional, writable)
     defaults = {ch: lines[0] for ch, lines in readings.lines.items()}
-    t = phrases.Tables(defaults)
+    # modal: {particle: light reading} that the engine reads at the end of a clause; a word
+    # ending in one with another reading (哎哟 ai1 yo1, 爪哇 zhao3 wa1) is listed so
+    t = phrases.Tables(defaults, modal=modal)
     poly = polyphonic_chars(readings, readings.lines)
     for ch, lines in doubled_chars(words, readings).items():
         poly.setdefault(ch, lines)
@@ -412,8 +414,10 @@ def main(argv):
     d.unread = [c for c in d.gbk if c not in rd.lines]
     e3 = gb(reading_lines(d.gbk, rd, gb))
     out.scrambled("e3.txt", e3)
+    yuqici = modal_particles(d.tags, rd.lines)
     t2, _ = build_phrases(d.lex, rd, False, lx.gbk_writable, MIN_FREQUENCY,
-                          classifiers=d.classifiers, tags=d.tags)
+                          classifiers=d.classifiers, tags=d.tags,
+                          modal=dict((line[0], line[1:]) for line in yuqici.splitlines()))
     e2 = gb(phrase_records(t2, lx.gbk_writable))
     out.scrambled("e2.txt", e2)
 
@@ -471,7 +475,7 @@ def main(argv):
     for n, data in segmentation_lists(d.jieba).items():
         out.plain("分词%d.txt" % n, data)
     out.plain("shangshengbiandiao.txt", gb(sandhi_words(d.lex)))
-    out.plain("yuqici.txt", gb(modal_particles(d.tags, rd.lines)))
+    out.plain("yuqici.txt", gb(yuqici))
     for name in ("duoyinzi.txt", "duoyinzi_yueyu.txt", "shengpizi.txt", "shengpizi_yueyu.txt"):
         out.plain(name, b"")
     with open(os.path.join(sources.HERE, "README.dat.md"), "rb") as f:

@@ -6,6 +6,8 @@ left; a window counts only as a whole listed phrase. `Tables.read` below does th
 Unicode text, so the generator can measure what a table does before writing it.
 """
 
+import unicodedata
+
 from lexicon import RULE_CHARS
 
 
@@ -37,9 +39,10 @@ class Tables:
     """Phrase records of one table: for each character its readings in order, each with its
     phrases; plus the default readings of the reading table."""
 
-    def __init__(self, defaults, apply_rules=True):
+    def __init__(self, defaults, apply_rules=True, modal=None):
         self.defaults = defaults          # char -> default reading
         self.apply_rules = apply_rules
+        self.modal = modal or {}          # modal particle -> its light reading (clause_ends_at)
         self.records = {}                 # char -> [reading, ...] in order of preference
         self.phrases = {}                 # char -> {reading: [phrase, ...]}
         self.lookup = {}                  # char -> {phrase: reading} (first line wins)
@@ -110,6 +113,10 @@ class Tables:
                     self.defaults.get(text[i + 1]):
                 repeated = i > 0 and text[i - 1] == text[i + 1]
                 out[i] = rule_reading(ch, self.defaults[text[i + 1]], True, repeated)
+            elif ch in self.modal and i > 0 and self.defaults.get(text[i - 1]) and \
+                    clause_ends_at(text, i + 1):
+                # a modal particle after a character with a reading, at the end of a clause
+                out[i] = self.modal[ch]
             else:
                 out[i] = d
             i += 1
@@ -117,6 +124,19 @@ class Tables:
 
     def has(self, ch):
         return ch in self.records
+
+
+def clause_ends_at(text, i):
+    """Whether a clause ends at position i of text, as the engine sees it: the end of the text,
+    a line break or a punctuation mark."""
+    if i >= len(text):
+        return True
+    c = text[i]
+    if c in "\r\n":
+        return True
+    if ord(c) < 0x80:
+        return " " < c < "\x7f" and not c.isalnum()
+    return unicodedata.category(c).startswith("P")
 
 
 def truth_for(word, reading, tables):

@@ -445,6 +445,22 @@ class ModalParticles(unittest.TestCase):
         }
         self.assertEqual(dictgen.modal_particles(tags, lines), "啦la5\n呀ya5\n")  # in GB order
 
+    def test_a_word_ending_in_a_modal_particle_read_full_is_listed(self):
+        defaults = {"哎": "ai1", "哟": "yo1", "好": "hao3"}
+        words = {"哎哟": ("ai1", "yo1")}
+        for modal in ({}, {"哟": "yo5"}):
+            tables = phrases.Tables(dict(defaults), modal=modal)
+            tables.ensure("哟", ["yo1", "yo5"])
+            phrases.build(words, tables, {"哟": ["yo1", "yo5"]}, 1, lambda w: 100)
+            # the particle reads light at the end of a clause after a character with a reading
+            self.assertEqual(tables.read("好哟")[1], modal.get("哟", "yo1"))
+            self.assertEqual(tables.read("好哟。")[1], modal.get("哟", "yo1"))
+            self.assertEqual(tables.read("哟")[0], "yo1")
+            self.assertEqual(tables.read("好哟好")[1], "yo1")
+            # the word keeps its reading there: listed only where the rule would change it
+            self.assertEqual(tables.read("哎哟！")[1], "yo1")
+            self.assertEqual("哎哟" in tables.lookup["哟"], bool(modal))
+
 
 def generator_imports(folder):
     """{module: the generator's modules it imports anywhere in its text} for a folder's *.py."""
