@@ -270,21 +270,32 @@ def sandhi_words(lex):
     return "".join(w + "\n" for w in sorted(out, key=sort_key_gb))
 
 
-# jieba's tag of the modal particles (啦, 呀, 哦).
+# jieba's tag of the modal particles (啦, 呀, 吗), and its tags of the characters that are
+# modal particles where CC-CEDICT gives their light reading as a particle: interjections and
+# bound morphemes (哦 o5, 哟 yo5 "sentence-final particle").
 MODAL_PARTICLE_TAG = "y"
+GLOSSED_PARTICLE_TAGS = {"e", "zg"}
 
 
-def modal_particles(tags, lines):
+def modal_particles(tags, lines, particles=None):
     """The modal particles with their light reading, one a line ("啦la5"): the single characters
-    jieba tags as modal particles whose reading lines include a light one (the first of them).
-    The engine reads them so at the end of a clause; elsewhere their default stands.
+    jieba tags as modal particles whose reading lines include a light one (the first of them),
+    and those it tags GLOSSED_PARTICLE_TAGS whose lines include a light reading that CC-CEDICT
+    gives as a particle. The engine reads them so at the end of a clause; elsewhere their
+    default stands.
 
-    tags: jieba's tags; lines: character -> its reading lines, in order."""
+    tags: jieba's tags; lines: character -> its reading lines, in order; particles:
+    sources.particle_readings."""
     out = []
     for ch, readings in lines.items():
-        if len(ch) != 1 or tags.get(ch) != MODAL_PARTICLE_TAG:
+        if len(ch) != 1:
             continue
+        tag = tags.get(ch)
         light = [r for r in readings if r.endswith("5")]
+        if tag in GLOSSED_PARTICLE_TAGS:
+            light = [r for r in light if r in (particles or {}).get(ch, ())]
+        elif tag != MODAL_PARTICLE_TAG:
+            continue
         if light:
             out.append(ch + light[0] + "\n")
     return "".join(sorted(out, key=sort_key_gb))
@@ -333,6 +344,7 @@ class Data:
         self.surnames, self.name_counts = surnames_and_names(self.cedict, self.tags, self.lex)
         self.bound = sources.read_cedict_bound()
         self.classifiers = sources.read_cedict_classifiers()
+        self.particles = sources.read_cedict_particles()
         self.unknown_votes = lx.unknown_word_votes(self.lex, self.tags, self.surnames,
                                                    self.bound)
         self.group_votes = lx.group_readings(self.lex, self.tags)
@@ -414,7 +426,7 @@ def main(argv):
     d.unread = [c for c in d.gbk if c not in rd.lines]
     e3 = gb(reading_lines(d.gbk, rd, gb))
     out.scrambled("e3.txt", e3)
-    yuqici = modal_particles(d.tags, rd.lines)
+    yuqici = modal_particles(d.tags, rd.lines, d.particles)
     t2, _ = build_phrases(d.lex, rd, False, lx.gbk_writable, MIN_FREQUENCY,
                           classifiers=d.classifiers, tags=d.tags,
                           modal=dict((line[0], line[1:]) for line in yuqici.splitlines()))

@@ -445,6 +445,30 @@ class ModalParticles(unittest.TestCase):
         }
         self.assertEqual(dictgen.modal_particles(tags, lines), "啦la5\n呀ya5\n")  # in GB order
 
+    def test_interjections_whose_light_reading_is_glossed_as_a_particle_are_listed(self):
+        entries = [
+            entry("哦", "哦", "o4", "oh (interjection indicating that one has just learned sth)"),
+            entry("哦", "哦", "o5", "sentence-final particle that conveys informality"),
+            entry("喲", "哟", "yo5", "(sentence-final particle expressing exhortation)"),
+            entry("嗯", "嗯", "en5", "interjection indicating approval"),  # no particle
+            entry("呃", "呃", "e5", "(modal particle)"),
+            entry("咯", "咯", "lo5", "(final particle similar to 了[le5])"),
+            entry("啊", "啊", "a1", "(modal particle)"),  # not light
+            entry("價", "价", "jie5", "particle used between an adverb and a verb"),  # not final
+        ]
+        particles = sources.particle_readings(entries)
+        self.assertEqual(particles, {"哦": {"o5"}, "哟": {"yo5"}, "喲": {"yo5"}, "呃": {"e5"},
+                                     "咯": {"lo5"}})
+        tags = {"哦": "zg", "哟": "zg", "嗯": "e", "呃": "y", "咯": "o", "啊": "zg", "价": "zg"}
+        lines = {"哦": ["o4", "o2", "o5"], "哟": ["yo1", "yo5"], "嗯": ["en5", "ng4"],
+                 "呃": ["e4", "e5"], "咯": ["ge1", "lo5"], "啊": ["a1", "a5"],
+                 "价": ["jia4", "jie5"]}
+        # 嗯, 啊 and 价: no light reading glossed as a final particle; 咯: tagged neither as a
+        # particle nor as an interjection; 呃: a modal particle by its tag
+        self.assertEqual(dictgen.modal_particles(tags, lines, particles),
+                         "哦o5\n哟yo5\n呃e5\n")  # in GB order
+        self.assertEqual(dictgen.modal_particles(tags, lines), "呃e5\n")
+
     def test_a_word_ending_in_a_modal_particle_read_full_is_listed(self):
         defaults = {"哎": "ai1", "哟": "yo1", "好": "hao3"}
         words = {"哎哟": ("ai1", "yo1")}
