@@ -277,20 +277,24 @@ MODAL_PARTICLE_TAG = "y"
 GLOSSED_PARTICLE_TAGS = {"e", "zg"}
 
 
-def modal_particles(tags, lines, particles=None):
+def modal_particles(tags, lines, particles=None, simplified=None):
     """The modal particles with their light reading, one a line ("啦la5"): the single characters
     jieba tags as modal particles whose reading lines include a light one (the first of them),
     and those it tags GLOSSED_PARTICLE_TAGS whose lines include a light reading that CC-CEDICT
     gives as a particle. The engine reads them so at the end of a clause; elsewhere their
     default stands.
 
+    jieba tags simplified text: a traditional character counts with the tag of its simplified
+    form, so that it is a particle exactly where that form is (唄 as 呗; not 罷, whose 罢 is a
+    verb: 作罷。).
+
     tags: jieba's tags; lines: character -> its reading lines, in order; particles:
-    sources.particle_readings."""
+    sources.particle_readings; simplified: sources.simplified_forms."""
     out = []
     for ch, readings in lines.items():
         if len(ch) != 1:
             continue
-        tag = tags.get(ch)
+        tag = tags.get((simplified or {}).get(ch, ch))
         light = [r for r in readings if r.endswith("5")]
         if tag in GLOSSED_PARTICLE_TAGS:
             light = [r for r in light if r in (particles or {}).get(ch, ())]
@@ -345,6 +349,7 @@ class Data:
         self.bound = sources.read_cedict_bound()
         self.classifiers = sources.read_cedict_classifiers()
         self.particles = sources.read_cedict_particles()
+        self.simplified = sources.read_cedict_simplified()
         self.unknown_votes = lx.unknown_word_votes(self.lex, self.tags, self.surnames,
                                                    self.bound)
         self.group_votes = lx.group_readings(self.lex, self.tags)
@@ -426,7 +431,7 @@ def main(argv):
     d.unread = [c for c in d.gbk if c not in rd.lines]
     e3 = gb(reading_lines(d.gbk, rd, gb))
     out.scrambled("e3.txt", e3)
-    yuqici = modal_particles(d.tags, rd.lines, d.particles)
+    yuqici = modal_particles(d.tags, rd.lines, d.particles, d.simplified)
     t2, _ = build_phrases(d.lex, rd, False, lx.gbk_writable, MIN_FREQUENCY,
                           classifiers=d.classifiers, tags=d.tags,
                           modal=dict((line[0], line[1:]) for line in yuqici.splitlines()))

@@ -343,6 +343,25 @@ def read_cedict_particles():
     return particle_readings(_cedict_entries())
 
 
+def read_cedict_simplified():
+    """simplified_forms of CC-CEDICT's entries."""
+    return simplified_forms(_cedict_entries())
+
+
+def simplified_forms(entries):
+    """{traditional character: its simplified form} of CC-CEDICT's single characters whose two
+    forms differ (罷 -> 罢, 唄 -> 呗); a character that is itself the simplified form of an entry
+    is not mapped (么, simplified of 麼, is also written for 幺). entries: as _cedict_entries
+    gives them."""
+    singles = list(_single_characters(entries))
+    simplified = {simp for _, simp, _, _ in singles}
+    out = {}
+    for trad, simp, _, _ in singles:
+        if trad != simp and len(trad) == 1 and trad not in simplified:
+            out.setdefault(trad, simp)
+    return out
+
+
 def particle_readings(entries):
     """{character: {readings}}: the light readings under which CC-CEDICT gives a single
     character as a final or modal particle ("sentence-final particle", "(final particle similar

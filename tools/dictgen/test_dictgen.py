@@ -469,6 +469,26 @@ class ModalParticles(unittest.TestCase):
                          "哦o5\n哟yo5\n呃e5\n")  # in GB order
         self.assertEqual(dictgen.modal_particles(tags, lines), "呃e5\n")
 
+    def test_a_traditional_form_is_a_particle_where_its_simplified_form_is(self):
+        entries = [
+            entry("罷", "罢", "ba4", "to stop; to cease"),
+            entry("罷", "罢", "ba5", "(final particle, same as 吧)"),
+            entry("唄", "呗", "bei5", "modal particle indicating lack of enthusiasm"),
+            entry("麼", "么", "me5", "suffix, used to form interrogative 什麼|什么[shen2 me5]"),
+            entry("么", "幺", "yao1", "variant of 幺[yao1]"),
+        ]
+        particles = sources.particle_readings(entries)
+        simplified = sources.simplified_forms(entries)
+        # 么 is a simplified form itself, whatever it also stands for
+        self.assertEqual(simplified, {"罷": "罢", "唄": "呗", "麼": "么"})
+        # jieba knows the traditional 罷 as a bound morpheme, its simplified form as a verb
+        tags = {"罷": "zg", "罢": "v", "呗": "y"}
+        lines = {"罷": ["ba4", "ba5"], "罢": ["ba4", "ba5"], "唄": ["bei4", "bei5"],
+                 "呗": ["bei4", "bei5"]}
+        self.assertEqual(dictgen.modal_particles(tags, lines, particles, simplified),
+                         "唄bei5\n呗bei5\n")
+        self.assertIn("罷ba5", dictgen.modal_particles(tags, lines, particles))
+
     def test_a_word_ending_in_a_modal_particle_read_full_is_listed(self):
         defaults = {"哎": "ai1", "哟": "yo1", "好": "hao3"}
         words = {"哎哟": ("ai1", "yo1")}
