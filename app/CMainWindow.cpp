@@ -35,9 +35,9 @@
 #include "GetWordMessages.h"
 #include "HotkeyLibrary.h"
 #include "HtmlExport.h"
+#include "InputConversion.h"
 #include "JapaneseServiceFinder.h"
 #include "KanaLook.h"
-#include "LineBreaker.h"
 #include "MainWindowTexts.h"
 #include "MenuBuilder.h"
 #include "MessageLayer.h"
@@ -412,25 +412,8 @@ void CMainWindow::Convert() {
 
     if (IsChecked(ids::Segment))
         word |= OptSegment;
-    ConversionRequest request = RequestFromSettings(settings, state, word);
-    if (request.Segments()) {
-        // Segmented here: the input box shows the segmented text, the undo keeps the text
-        // before, and the line wrap comes after the segmentation.
-        state.SegmentUndoText = inputText_;
-        std::string segmented;
-        if (engine.SegmentText(inputText_, segmented))
-            inputText_ = std::move(segmented);
-        request.SegmentFirst = false;
-    }
-
-    ConversionResult converted;
-    if (settings.WrapLinesOn && !settings.KanaMode) {
-        std::string wrapped;
-        LineBreaker(settings.SplitLine).InsertLineBreaks(inputText_, wrapped);
-        converted = engine.Convert(request, wrapped);
-    } else {
-        converted = engine.Convert(request, inputText_);
-    }
+    ConversionResult converted = ConvertInput(
+        engine, settings, state, RequestFromSettings(settings, state, word), inputText_);
     resultText_ = std::move(converted.Text);
     polyphonesFound_ = std::move(converted.PolyphonesFound);
 
